@@ -1,0 +1,89 @@
+#include "support/engine_test.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tanwick {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "tanwick-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
+    return pattern;
+}
+
+bool Contains(const LogLine& line, std::string_view part) {
+    return line.text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+EngineTest::EngineTest() {
+    options.dataDir = MakeTemporaryFolder();
+    options.assetsDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../../../assets";
+    StartApplication();
+}
+
+EngineTest::~EngineTest() {
+    EndLife();
+    KillApplication();
+    std::filesystem::remove_all(options.dataDir);
+}
+
+void EngineTest::StartApplication() {
+    KillApplication();
+    application.emplace(host, options);
+}
+
+void EngineTest::KillApplication() {
+    if (!application) return;
+    Scenes().Shutdown();
+    EXPECT_EQ(Global<LogHistory>().errorCount, 0) << "Errors were logged that the test does not expect";
+    application.reset();
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        host.Pass(1.0 / HeadlessHost::kFramesPerSecond);
+        application->Step();
+    }
+}
+
+void EngineTest::RunFor(Seconds duration) {
+    RunFrames(RoundToInt(duration.count() * HeadlessHost::kFramesPerSecond));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, Seconds limit) {
+    const double deadline = host.RealSeconds() + limit.count();
+    while (!condition()) {
+        if (host.RealSeconds() >= deadline) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+bool EngineTest::Logged(std::string_view part) {
+    return std::ranges::any_of(Global<LogHistory>().recent, [&](const LogLine& line) { return Contains(line, part); });
+}
+
+void EngineTest::ExpectError(std::string_view part) {
+    auto& history = Global<LogHistory>();
+    const auto claimed = std::erase_if(
+        history.recent, [&](const LogLine& line) { return line.level == LogLevel::Error && Contains(line, part); });
+    history.errorCount -= static_cast<int>(claimed);
+    EXPECT_GT(claimed, 0U) << "No error was logged that contains: " << part;
+}
+
+void EngineTest::WriteDataFile(const std::string& name, std::string_view text) const {
+    std::ofstream(options.dataDir / name, std::ios::binary) << text;
+}
+
+std::string EngineTest::ReadDataFile(const std::string& name) const {
+    std::ostringstream text;
+    text << std::ifstream(options.dataDir / name, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+}  // namespace tanwick

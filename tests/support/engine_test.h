@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/host/application.h"
+#include "engine/host/headless_host.h"
+#include "engine/scene/scene_manager.h"
+
+namespace tanwick {
+
+/// The engine on the headless host, with the shipped assets, a fresh data folder and an empty scene.
+/// An error that is logged and not claimed with `ExpectError` fails the test.
+class EngineTest : public testing::Test, public Owner {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Starts the application anew on the same data folder. One still running is killed, not quit.
+    void StartApplication();
+    void KillApplication();
+
+    void RunFrames(int count = 1);
+    void RunFor(Seconds duration);
+    /// Answers false when the condition still does not hold after `limit`.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Seconds limit = 30s);
+
+    static GameObject& Root() { return Scenes().Root(); }
+
+    static bool Logged(std::string_view part);
+    /// Claims the errors logged so far that contain `part`; there must be one.
+    static void ExpectError(std::string_view part);
+
+    void WriteDataFile(const std::string& name, std::string_view text) const;
+    std::string ReadDataFile(const std::string& name) const;
+
+    HeadlessHost host;
+    ApplicationOptions options;
+    std::optional<Application> application;
+};
+
+}  // namespace tanwick
