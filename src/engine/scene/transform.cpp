@@ -14,6 +14,7 @@ void Transform::SetLocalPosition(Vec3 position) {
     if (position == localPosition) return;
     localPosition = position;
     Invalidate();
+    OnMoved();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {

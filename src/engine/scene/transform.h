@@ -44,6 +44,8 @@ public:
 protected:
     /// The object was made, activated, deactivated, moved within the hierarchy or is about to be removed.
     virtual void OnHierarchyChanged() {}
+    /// The local position has changed.
+    virtual void OnMoved() {}
     /// A new transform of this one's kind, for a child.
     virtual std::unique_ptr<Transform> MakeSimilar(GameObject& child) const {
         return std::make_unique<Transform>(child);
