@@ -4,7 +4,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/host/preferences.h"
 #include "engine/inject/scene_context.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 
 namespace tanwick {
@@ -24,12 +26,15 @@ Application::Application(Host& host, ApplicationOptions options)
     context.Emplace<Random>(host.RandomSeed());
     context.Get<Screen>() = host.CurrentScreen();
     Time::Sync(0, host.UtcSeconds());
-    context.Get<SceneManager>();
+    context.Emplace<Preferences>(this->options.dataDir / "prefs.json");
+    context.Get<Input>();
+    context.Get<SceneManager>().SceneEnding.Subscribe(&lifetime, [] { Global<Input>().CancelAll(); });
 }
 
 Application::~Application() {
     Scenes().Shutdown();
     AppContainer().Dispose();
+    if (hasQuit) Prefs().Flush();
     context.EndOwners();
     Global<TaskScheduler>().CancelAll();
 }
@@ -43,8 +48,13 @@ void Application::Step() {
     host.PollEvents(events);
     Time::Sync(RealSinceStart(), host.UtcSeconds());
     for (const HostEvent& event : events) {
-        if (const auto* focus = std::get_if<FocusEvent>(&event)) SetFocus(focus->hasFocus);
-        if (std::holds_alternative<QuitEvent>(event)) Quit();
+        if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+            SetFocus(focus->hasFocus);
+        } else if (std::holds_alternative<QuitEvent>(event)) {
+            Quit();
+        } else if (hasFocus) {
+            Global<Input>().Post(event);
+        }
     }
     if (hasFocus && !hasQuit) RunFrame();
 }
@@ -53,12 +63,15 @@ void Application::Quit() {
     if (std::exchange(hasQuit, true)) return;
     Scenes().NotifyQuit();
     Quitting.Raise();
+    Prefs().Flush();
 }
 
 void Application::SetFocus(bool focus) {
     if (hasQuit || std::exchange(hasFocus, focus) == focus) return;
+    if (!focus) Global<Input>().CancelAll();
     Scenes().NotifyFocus(focus);
     FocusChanged.Raise(focus);
+    if (!focus) Prefs().Flush();
 }
 
 void Application::RunFrame() {
@@ -66,6 +79,7 @@ void Application::RunFrame() {
     Global<Screen>() = host.CurrentScreen();
 
     SceneManager& scenes = Scenes();
+    Global<Input>().RunPass();
     scenes.RunStartHooks();
     scenes.RunUpdates();
     Global<TaskScheduler>().Update();

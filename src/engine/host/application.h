@@ -22,14 +22,15 @@ public:
     Application(Host& host, ApplicationOptions options);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-    /// Ends the scenes. Without `Quit` before it, this is what a killed process leaves: nothing more is saved.
+    /// Ends the scenes and, after `Quit`, saves what their last hooks wrote. Without `Quit` this is what a killed
+    /// process leaves: nothing more is saved.
     ~Application();
 
     static Application& Current();
 
     /// Takes the host's events and, while the application has focus and has not quit, runs one frame.
     void Step();
-    /// Runs the quit handlers; no frame follows.
+    /// Runs the quit handlers and flushes the preferences; no frame follows.
     void Quit();
 
     bool HasFocus() const { return hasFocus; }
@@ -37,7 +38,7 @@ public:
     Host& Device() const { return host; }
     const ApplicationOptions& Options() const { return options; }
 
-    /// Both are raised after the hooks of the components.
+    /// Both are raised after the hooks of the components, and before the preferences are flushed.
     Event<bool> FocusChanged;
     Event<> Quitting;
 
@@ -47,6 +48,7 @@ private:
     void RunFrame();
 
     Context context;
+    Owner lifetime;
     Host& host;
     ApplicationOptions options;
     double realAtStart;

@@ -73,6 +73,7 @@ void SceneManager::ActivatePendingScene() {
     if (!wasReady || !pending->allowActivation) return;
 
     const std::shared_ptr<SceneLoad> load = std::exchange(pending, nullptr);
+    SceneEnding.Raise();
     ReplaceRoot(root, load->name);
     root->SetActive(false);
     Guarded([&] { builders.at(load->name)(*root); });

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/game_object.h"
 
 namespace tanwick {
@@ -65,6 +66,9 @@ public:
     void NotifyQuit();
     /// Ends the current scene and the kept objects.
     void Shutdown();
+
+    /// Raised just before the current scene makes way for another.
+    Event<> SceneEnding;
 
 private:
     friend class Component;

@@ -1,0 +1,98 @@
+#include "engine/host/preferences.h"
+
+#include <cstdint>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace tanwick {
+namespace {
+
+bool IsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
+    file.Load([this](const std::string& text) { return Read(text); });
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const auto* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto [place, added] = values.try_emplace(std::string(key));
+    if (!added && place->second == value) return;
+    place->second = std::move(value);
+    changed = true;
+}
+
+void Preferences::Delete(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) changed = true;
+}
+
+void Preferences::DeleteAll() {
+    values.clear();
+    changed = true;
+}
+
+bool Preferences::Flush() {
+    // A handler of BeforeFlush may ask for a flush itself; the one under way serves it.
+    if (std::exchange(flushing, true)) return true;
+    BeforeFlush.Raise();
+    flushing = false;
+
+    if (changed && file.Save(ToJson() + '\n')) changed = false;
+    return !changed;
+}
+
+std::string Preferences::ToJson() const {
+    auto object = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        std::visit([&](const auto& held) { object[key] = held; }, value);
+    }
+    return object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Preferences::Read(const std::string& text) {
+    const auto object = nlohmann::json::parse(text, nullptr, false);
+    if (!object.is_object()) return false;
+
+    Values read;
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            read[key] = value.get<std::string>();
+        } else if (IsInt(value)) {
+            read[key] = value.get<int>();
+        } else {
+            return false;
+        }
+    }
+    values = std::move(read);
+    return true;
+}
+
+}  // namespace tanwick
