@@ -8,6 +8,7 @@
 #include "engine/inject/scene_context.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tween/tween_state.h"
 
 namespace tanwick {
 namespace {
@@ -83,6 +84,7 @@ void Application::RunFrame() {
     scenes.RunStartHooks();
     scenes.RunUpdates();
     Global<TaskScheduler>().Update();
+    Global<TweenRunner>().Update();
     // What was made during the updates is started before it is first drawn.
     scenes.RunStartHooks();
     scenes.RunLateUpdates();
