@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/host/preferences.h"
 #include "engine/inject/scene_context.h"
@@ -22,6 +23,7 @@ struct Running {
 
 Application::Application(Host& host, ApplicationOptions options)
     : host(host), options(std::move(options)), realAtStart(host.RealSeconds()) {
+    Resources::SetRoot(this->options.assetsDir);
     context.Get<LogHistory>();
     context.Emplace<Running>(*this);
     context.Emplace<Random>(host.RandomSeed());

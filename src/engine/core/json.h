@@ -1,0 +1,238 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/json_input.h"
+
+// A record lists its members once, and that list serves the writer and every reader:
+//
+//     struct Tile {
+//         int q = 0;
+//         std::vector<Tile> near;
+//         void Fields(JsonFields& f) { f("q", q)("near", near); }
+//     };
+//
+// An enumeration is written as its integer. It can be read by name too once a function stands beside it:
+//
+//     inline auto JsonNames(Side) { return std::to_array<JsonName>({{"Left", Side::Left}, {"Right", Side::Right}}); }
+//
+// Any other type joins by specialising `JsonCodec`; colours and vectors are in json_math.h.
+
+namespace tanwick {
+
+template <class Key, class Value>
+class OrderedMap;
+
+/// How a T is read and written: `static void Read(const JsonInput&, T&)` and `static JsonValue Write(const T&)`.
+template <class T>
+struct JsonCodec;
+
+/// Visits the members of one record, either to fill them or to write them.
+class JsonFields {
+public:
+    explicit JsonFields(const JsonInput& input);
+    explicit JsonFields(JsonValue& output) : output(&output) {}
+
+    /// A missing or null member keeps its value. An empty optional is not written.
+    template <class T, class Codec = JsonCodec<T>>
+    JsonFields& operator()(std::string_view key, T& member, Codec = {}) {
+        if (output) {
+            Put(key, Codec::Write(member));
+        } else if (const JsonValue* found = Take(key)) {
+            Codec::Read(input->Member(key, *found), member);
+        }
+        return *this;
+    }
+
+    /// The same for a member whose absence is a fault.
+    template <class T, class Codec = JsonCodec<T>>
+    JsonFields& Required(std::string_view key, T& member, Codec codec = {}) {
+        if (input && !Take(key)) input->Fail('"' + std::string(key) + "\" is missing");
+        return (*this)(key, member, codec);
+    }
+
+    /// While reading, refuses the record unless the members visited so far satisfy `holds`.
+    void Check(bool holds, std::string_view problem) const {
+        if (input && !holds) input->Fail(problem);
+    }
+
+    bool IsReading() const { return input != nullptr; }
+    /// For the reader, after the last member.
+    void Finish() const;
+
+private:
+    const JsonValue* Take(std::string_view key);
+    void Put(std::string_view key, JsonValue member);
+
+    const JsonInput* input = nullptr;
+    JsonValue* output = nullptr;
+    std::vector<bool> taken;
+};
+
+template <class T>
+concept JsonRecord = requires(T record, JsonFields fields) { record.Fields(fields); };
+
+template <JsonRecord T>
+struct JsonCodec<T> {
+    static void Read(const JsonInput& input, T& record) {
+        T fresh{};
+        JsonFields fields(input);
+        fresh.Fields(fields);
+        fields.Finish();
+        record = std::move(fresh);
+    }
+    static JsonValue Write(const T& record) {
+        JsonValue object = JsonValue::Object{};
+        JsonFields fields(object);
+        const_cast<T&>(record).Fields(fields);  // Writing only looks at the members.
+        return object;
+    }
+};
+
+template <>
+struct JsonCodec<JsonValue> {
+    static void Read(const JsonInput& input, JsonValue& value) { value = input.Value(); }
+    static JsonValue Write(const JsonValue& value) { return value; }
+};
+
+template <>
+struct JsonCodec<bool> {
+    static void Read(const JsonInput& input, bool& flag) { flag = input.Flag().value_or(flag); }
+    static JsonValue Write(bool flag) { return flag; }
+};
+
+template <>
+struct JsonCodec<std::string> {
+    static void Read(const JsonInput& input, std::string& text) { text = input.Text().value_or(text); }
+    static JsonValue Write(const std::string& text) { return text; }
+};
+
+template <std::signed_integral T>
+struct JsonCodec<T> {
+    static void Read(const JsonInput& input, T& number) {
+        using Limits = std::numeric_limits<T>;
+        number = static_cast<T>(input.Integer(Limits::min(), Limits::max()).value_or(number));
+    }
+    static JsonValue Write(T number) { return std::int64_t{number}; }
+};
+
+template <std::floating_point T>
+struct JsonCodec<T> {
+    static void Read(const JsonInput& input, T& number) {
+        number = static_cast<T>(input.Real(std::numeric_limits<T>::max()).value_or(number));
+    }
+    static JsonValue Write(T number) { return number; }
+};
+
+template <class T>
+    requires std::is_enum_v<T>
+struct JsonCodec<T> {
+    static void Read(const JsonInput& input, T& value) {
+        int number = static_cast<int>(value);
+        if constexpr (requires { JsonNames(value); }) {
+            number = input.Named(JsonNames(value)).value_or(number);
+        } else {
+            JsonCodec<int>::Read(input, number);
+        }
+        value = static_cast<T>(number);
+    }
+    static JsonValue Write(T value) { return static_cast<int>(value); }
+};
+
+template <class T>
+struct JsonCodec<std::optional<T>> {
+    static void Read(const JsonInput& input, std::optional<T>& value) {
+        T read{};
+        JsonCodec<T>::Read(input, read);
+        value = std::move(read);
+    }
+    static JsonValue Write(const std::optional<T>& value) { return value ? JsonCodec<T>::Write(*value) : JsonValue(); }
+};
+
+/// A list whose items go through `ItemCodec`. Reading replaces what the list held.
+template <class T, class ItemCodec = JsonCodec<T>>
+struct JsonListCodec {
+    static void Read(const JsonInput& input, std::vector<T>& list) {
+        list.clear();
+        for (const JsonValue& item : input.Items()) {
+            T read{};
+            ItemCodec::Read(input.Item(list.size(), item), read);
+            list.push_back(std::move(read));
+        }
+    }
+    static JsonValue Write(const std::vector<T>& list) {
+        JsonValue array = JsonValue::Array{};
+        for (const T& item : list) array.Append(ItemCodec::Write(item));
+        return array;
+    }
+};
+
+template <class T>
+struct JsonCodec<std::vector<T>> : JsonListCodec<T> {};
+
+/// An object keyed by texts, integers or enumeration values.
+template <class Key, class Value>
+struct JsonCodec<OrderedMap<Key, Value>> {
+    static void Read(const JsonInput& input, OrderedMap<Key, Value>& map) {
+        map.Clear();
+        for (const auto& [name, member] : input.Members()) {
+            Key key{};
+            const JsonValue keyText = name;
+            JsonCodec<Key>::Read(input.Member(name, keyText), key);
+            if (!member.IsNull()) JsonCodec<Value>::Read(input.Member(name, member), map[key]);
+        }
+    }
+    static JsonValue Write(const OrderedMap<Key, Value>& map) {
+        JsonValue object = JsonValue::Object{};
+        for (const auto& [key, member] : map) {
+            const JsonValue name = JsonCodec<Key>::Write(key);
+            const auto* text = name.If<std::string>();
+            object.Set(text ? *text : name.Text(), JsonCodec<Value>::Write(member));
+        }
+        return object;
+    }
+};
+
+/// The one way between records and JSON. Every read throws `JsonError` on a fault.
+namespace Json {
+
+template <class T>
+JsonValue ToValue(const T& record) {
+    return JsonCodec<T>::Write(record);
+}
+
+template <class T>
+T FromValue(const JsonValue& value, JsonReader reader = JsonReader::Full) {
+    T record{};
+    JsonCodec<T>::Read(JsonInput(value, reader), record);
+    return record;
+}
+
+/// Compact, with the members in the order of their list.
+template <class T>
+std::string AsJson(const T& record) {
+    return ToValue(record).Text();
+}
+
+template <class T>
+std::vector<std::uint8_t> AsJsonByte(const T& record) {
+    const std::string text = AsJson(record);
+    return {text.begin(), text.end()};
+}
+
+template <class T>
+T FromJson(std::string_view text, JsonReader reader = JsonReader::Full) {
+    return FromValue<T>(JsonValue::Parse(text), reader);
+}
+
+}  // namespace Json
+}  // namespace tanwick

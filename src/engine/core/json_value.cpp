@@ -1,0 +1,176 @@
+#include "engine/core/json_value.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/number_text.h"
+
+namespace tanwick {
+namespace {
+
+/// Builds a value from the events of the parser, which itself does not recurse.
+class Builder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(std::int64_t value) override { return Add(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        if (std::in_range<std::int64_t>(value)) return Add(static_cast<std::int64_t>(value));
+        return Add(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(JsonValue::Object{}); }
+    bool key(std::string& name) override {
+        nextKey = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(JsonValue::Array{}); }
+    bool end_array() override { return Close(); }
+
+    // The parser's own message quotes the text, which may hold a secret.
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
+        throw JsonError("not valid JSON at byte " + std::to_string(position));
+    }
+
+    JsonValue root;
+
+private:
+    JsonValue& Place(JsonValue value) {
+        if (open.empty()) return root = std::move(value);
+        JsonValue& parent = *open.back();
+        return parent.If<JsonValue::Array>() ? parent.Append(std::move(value)) : parent.Set(nextKey, std::move(value));
+    }
+
+    bool Add(JsonValue value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(JsonValue container) {
+        if (std::ssize(open) == JsonValue::kMaxDepth) throw JsonError("JSON nested too deeply");
+        open.push_back(&Place(std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    std::vector<JsonValue*> open;
+    std::string nextKey;
+};
+
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string RealText(double number) {
+    if (!std::isfinite(number)) return "null";
+    const std::string text = ShortestText(number);
+    return text.find('.') == std::string::npos ? text + ".0" : text;
+}
+
+/// What stands inside the brackets of a container and between its parts.
+struct Spacing {
+    std::string afterOpen;
+    std::string afterComma;
+    std::string afterColon;
+    std::string beforeClose;
+};
+
+template <class WriteChild>
+std::string Write(const JsonValue& value, const Spacing& spacing, const WriteChild& writeChild) {
+    if (const auto* flag = value.If<bool>()) return *flag ? "true" : "false";
+    if (const auto* integer = value.If<std::int64_t>()) return std::to_string(*integer);
+    if (const auto* real = value.If<double>()) return RealText(*real);
+    if (const auto* text = value.If<std::string>()) return Quoted(*text);
+
+    std::string parts;
+    const auto add = [&](const std::string& part) {
+        parts += parts.empty() ? spacing.afterOpen : "," + spacing.afterComma;
+        parts += part;
+    };
+    if (const auto* items = value.If<JsonValue::Array>()) {
+        for (const JsonValue& item : *items) add(writeChild(item));
+        return "[" + parts + spacing.beforeClose + "]";
+    }
+    if (const auto* members = value.If<JsonValue::Object>()) {
+        for (const auto& [key, member] : *members) add(Quoted(key) + ":" + spacing.afterColon + writeChild(member));
+        return "{" + parts + spacing.beforeClose + "}";
+    }
+    return "null";
+}
+
+std::string OneLine(const JsonValue& value) {
+    return Write(value, {.afterComma = " ", .afterColon = " "}, OneLine);
+}
+
+std::string Indented(const JsonValue& value, const std::string& lineStart) {
+    constexpr std::size_t kLongestLine = 110;
+    if (std::string line = OneLine(value); line.size() <= kLongestLine) return line;
+    const std::string inner = lineStart + "  ";
+    return Write(value, {inner, inner, " ", lineStart}, [&](const JsonValue& child) { return Indented(child, inner); });
+}
+
+}  // namespace
+
+JsonValue::JsonValue(bool value) : value(value) {}
+JsonValue::JsonValue(int value) : value(std::int64_t{value}) {}
+JsonValue::JsonValue(std::int64_t value) : value(value) {}
+JsonValue::JsonValue(double value) : value(value) {}
+JsonValue::JsonValue(std::string value) : value(std::move(value)) {}
+JsonValue::JsonValue(std::string_view value) : value(std::string(value)) {}
+JsonValue::JsonValue(const char* value) : value(std::string(value)) {}
+JsonValue::JsonValue(float value) : value(ParseDouble(ShortestText(value)).value_or(value)) {}
+JsonValue::JsonValue(Array items) : value(std::move(items)) {}
+JsonValue::JsonValue(Object members) : value(std::move(members)) {}
+
+JsonValue JsonValue::Parse(std::string_view text) {
+    Builder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+std::string JsonValue::Text() const {
+    return Write(*this, {}, [](const JsonValue& child) { return child.Text(); });
+}
+
+std::string JsonValue::PrettyText() const {
+    return Indented(*this, "\n") + "\n";
+}
+
+const JsonValue* JsonValue::Find(std::string_view key) const {
+    if (const auto* members = If<Object>()) {
+        for (const Member& member : *members) {
+            if (member.key == key) return &member.value;
+        }
+    }
+    return nullptr;
+}
+
+JsonValue* JsonValue::Find(std::string_view key) {
+    return const_cast<JsonValue*>(std::as_const(*this).Find(key));
+}
+
+JsonValue& JsonValue::Set(std::string_view key, JsonValue member) {
+    if (JsonValue* found = Find(key)) return *found = std::move(member);
+    if (!If<Object>()) value = Object{};
+    return std::get<Object>(value).emplace_back(Member{std::string(key), std::move(member)}).value;
+}
+
+JsonValue& JsonValue::Append(JsonValue item) {
+    if (!If<Array>()) value = Array{};
+    return std::get<Array>(value).emplace_back(std::move(item));
+}
+
+bool JsonValue::operator==(const JsonValue& other) const {
+    return value == other.value;
+}
+
+}  // namespace tanwick
