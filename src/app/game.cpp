@@ -1,0 +1,7 @@
+#include "app/game.h"
+
+namespace tanwick::game {
+
+void StartGame() {}
+
+}  // namespace tanwick::game
