@@ -6,7 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "game/kit/widget.h"
 
-/// Things that only show. They let touches through, save for the surfaces under a tile and a heading.
+/// Things that only show. They let touches through, save for a backdrop and a tile.
 namespace tanwick::game::kit {
 
 /// One centred line that shrinks to fit. "120 <sprite name=coin>" puts a picture into it.
@@ -21,6 +21,8 @@ Widget<Image> IconTile(GameObject& parent, Sprite sprite = {}, float size = 160,
                        const theme::Surface& surface = theme::kTile);
 /// A rounded rectangle of one colour that fills its parent. Without a radius its ends are half circles.
 Widget<Image> Shape(GameObject& parent, Color color, float radius = 1000);
+/// The sheen on the upper part of a coloured face with corners of that radius.
+Widget<Image> Gloss(GameObject& face, float radius);
 /// A plain colour that fills its parent and blocks touches.
 Widget<Image> Backdrop(GameObject& parent, Color color = theme::kDim);
 /// Slowly turning rays, centred in the parent, to go behind a prize.
