@@ -7,7 +7,7 @@
 
 namespace tanwick {
 
-class RenderTexture;
+struct RenderTexture;
 
 /// Shows what a camera has drawn into a render texture, and nothing while it has none.
 class RawImage : public Graphic {

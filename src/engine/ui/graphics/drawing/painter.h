@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace tanwick {
+
+class Atlas;
+
+/// What the interface looks like in one frame, from back to front, textured from the atlas.
+struct Triangles {
+    struct Vertex {
+        /// In screen pixels.
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied.
+        std::array<std::uint8_t, 4> color;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// How bright a colour is to the eye.
+inline float Luminance(Color color) {
+    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+}
+
+/// The point that lies at `share` of the way from `rect.min` to `rect.max`.
+inline Vec2 PointIn(const Rect& rect, Vec2 share) {
+    return rect.min + rect.Size() * share;
+}
+
+/// What an object takes over from those above it.
+struct PaintScope {
+    /// In screen pixels.
+    Rect clip;
+    float opacity = 1;
+    /// The pixels to a unit of its canvas.
+    float canvasScale = 1;
+};
+
+/// Turns the shapes of one graphic, given in its own space, into triangles on the screen. Masks are applied by
+/// cutting the shapes, so they cost no draw call.
+class Painter {
+public:
+    Painter(Triangles& triangles, Atlas& atlas, const Mat4& toScreen, const PaintScope& scope);
+
+    Atlas& Pictures() const { return atlas; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+    /// False when nothing inside `rect` could be seen.
+    bool Sees(const Rect& rect) const;
+    /// The nearest height that falls between two rows of pixels. A graphic that is turned or scaled gets `y` back,
+    /// so that it moves smoothly.
+    float OnPixelRow(float y) const;
+
+    /// Leaves out of all that follows a rectangle given in screen pixels.
+    void CutHole(const Rect& screenRect) { hole = screenRect; }
+
+    void Quad(const Rect& rect, const Rect& uv, Color color);
+    /// A piece of that quad: a convex shape of at most four corners, which run from (0, 0) to (1, 1) across it.
+    void Piece(std::span<const Vec2> corners, const Rect& rect, const Rect& uv, Color color);
+
+private:
+    Vec2 ToScreen(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
+
+    Triangles& triangles;
+    Atlas& atlas;
+    PaintScope scope;
+    Vec2 origin;
+    Vec2 xAxis;
+    Vec2 yAxis;
+    float pixelsPerUnit;
+    std::optional<Rect> hole;
+};
+
+}  // namespace tanwick
