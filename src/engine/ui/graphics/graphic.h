@@ -9,7 +9,7 @@ namespace tanwick {
 class Painter;
 
 /// Something that fills its object's rectangle on a canvas. While it is a raycast target it takes touches, also
-/// at alpha 0. A bare `Graphic` draws nothing and only does that.
+/// at alpha 0. A bare `Graphic` draws nothing and only does that. An object has one graphic at most.
 class Graphic : public Component {
 public:
     Color GetColor() const { return color; }
@@ -26,6 +26,9 @@ public:
 
     /// Adds what is seen of the graphic in `rect`, which is in the object's own space.
     virtual void Paint(Painter& /*painter*/, const Rect& /*rect*/) const {}
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     Color ShownColor() const { return color * tint; }

@@ -7,13 +7,8 @@
 
 namespace tanwick {
 
-/// The widths of the four edges of a picture that do not stretch when it is nine-sliced.
-struct SliceBorder {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-};
+struct Bitmap;
+struct Margins;
 
 /// Names a picture, and is as cheap to copy and compare as a pointer. "icons/gear" is assets/sprites/icons/gear.svg;
 /// "model:forest" is the icon rendered from that model. An empty name is no picture at all.
@@ -33,9 +28,13 @@ public:
     bool Exists() const;
     /// The size at which the picture was drawn; zero when it does not exist.
     Vec2 NaturalSize() const;
-    /// From `data-slice="24"` or `data-slice="left top right bottom"` on the file's root element.
+    /// The edges that do not stretch when it is nine-sliced, from
+    /// `data-slice="24"` or `data-slice="left top right bottom"` on the file's root element.
     /// A picture that has none is cut through its middle.
-    SliceBorder Border() const;
+    const Margins& Border() const;
+
+    /// The file's picture with its longer side that many pixels long. Throws when it cannot be read.
+    Bitmap Rasterize(int longerSide) const;
 
     /// A small number that stands for the name; 0 for no picture.
     int Id() const { return id; }

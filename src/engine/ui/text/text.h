@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text_style.h"
 
 namespace tanwick {
 
+struct TextLayout;
+
 /// A label. It understands the tags `<sprite name=coin>`, `<size=200%>`, `<color=#4E7AF2>`, `<space=0.5em>` and
 /// `<uppercase>`; anything else is shown as it is written. At first it is no raycast target.
-class Text : public Graphic {
+class Text : public Graphic, public LayoutSource {
 public:
     explicit Text(std::string_view text = {}, const TextStyle& style = {}, Color color = {});
     ~Text() override;
@@ -40,15 +43,20 @@ public:
     /// The box around the lines as they are set, in the object's own space.
     Rect ShownBounds() const;
 
+    LayoutSize Measure(Axis axis) const override;
     void Paint(Painter& painter, const Rect& rect) const override;
 
 private:
     struct Cache;
 
+    void Changed();
+    Cache& Measured() const;
+    const TextLayout& LayoutIn(Vec2 room) const;
+
     std::string text;
     TextStyle style;
     bool richText = true;
-    std::unique_ptr<Cache> cache;
+    mutable std::unique_ptr<Cache> cache;
 };
 
 }  // namespace tanwick

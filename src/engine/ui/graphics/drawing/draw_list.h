@@ -8,8 +8,6 @@
 
 namespace tanwick {
 
-class GameObject;
-
 /// Turns the canvases into triangles. It only reads the scene, needs no GL, and allocates nothing in a frame that
 /// shows nothing new.
 class DrawList {
@@ -24,7 +22,6 @@ public:
 
 private:
     void PaintCanvases();
-    void Paint(const GameObject& object, PaintScope scope);
 
     Atlas atlas;
     Triangles triangles;

@@ -37,7 +37,7 @@ inline Vec2 PointIn(const Rect& rect, Vec2 share) {
     return rect.min + rect.Size() * share;
 }
 
-/// What an object takes over from those above it.
+/// What a graphic takes over from the objects above it.
 struct PaintScope {
     /// In screen pixels.
     Rect clip;

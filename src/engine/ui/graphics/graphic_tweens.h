@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+
+namespace tanwick {
+
+class Graphic;
+class Image;
+
+/// Changes the alpha alone.
+Tween FadeTo(Graphic& graphic, float alpha, Seconds duration);
+Tween ColorTo(Graphic& graphic, Color color, Seconds duration);
+Tween FillTo(Image& image, float amount, Seconds duration);
+
+}  // namespace tanwick
