@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace tanwick {
+
+Rect Rect::Intersection(const Rect& other) const {
+    return {glm::max(min, other.min), glm::min(max, other.max)};
+}
 
 Quat FromEuler(Vec3 degrees) {
     const Vec3 angle = glm::radians(degrees);

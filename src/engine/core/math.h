@@ -31,6 +31,8 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    /// Its size is negative along an axis on which the two do not meet.
+    Rect Intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_state.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/pointer/pointer_router.h"
 
 namespace tanwick {
 namespace {
@@ -30,7 +32,7 @@ Application::Application(Host& host, ApplicationOptions options)
     context.Get<Screen>() = host.CurrentScreen();
     Time::Sync(0, host.UtcSeconds());
     context.Emplace<Preferences>(this->options.dataDir / "prefs.json");
-    context.Get<Input>();
+    context.Get<Input>().SetReceiver(context.Get<PointerRouter>());
     context.Get<SceneManager>().SceneEnding.Subscribe(&lifetime, [] { Global<Input>().CancelAll(); });
 }
 
@@ -90,8 +92,11 @@ void Application::RunFrame() {
     // What was made during the updates is started before it is first drawn.
     scenes.RunStartHooks();
     scenes.RunLateUpdates();
+    UpdateLayout();
     scenes.FlushDestroyed();
     scenes.ActivatePendingScene();
+    // Neither the gap of a destroyed object nor a new scene is drawn before it is laid out.
+    UpdateLayout();
 }
 
 }  // namespace tanwick

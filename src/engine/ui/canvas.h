@@ -18,7 +18,7 @@ public:
 
     /// Adds a child that fills the screen, or the rectangle it is put in, with a canvas and a raycaster.
     static Canvas& Create(GameObject& parent, std::string name, int sortingOrder);
-    /// Screen pixels to one canvas unit.
+    /// Screen pixels to one unit of a canvas with the usual reference size.
     static float ScaleFactor();
 
     /// A higher order is in front; of equal orders, the one later in the hierarchy. Without an order of its own a
@@ -27,6 +27,10 @@ public:
 
     int SortingOrder() const;
     void SetSortingOrder(std::optional<int> value);
+
+    Vec2 ReferenceSize() const { return referenceSize; }
+    void SetReferenceSize(Vec2 size);
+
     bool IsOutermost() const;
     bool SortsItself() const { return order || IsOutermost(); }
 
@@ -38,6 +42,7 @@ private:
     void FitToScreen();
 
     std::optional<int> order;
+    Vec2 referenceSize = kReferenceSize;
 };
 
 /// Fades, or shuts off from touches, everything on and below its object.

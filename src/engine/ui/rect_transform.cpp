@@ -83,14 +83,14 @@ RectTransform& RectTransform::SetSpan(Axis axis, float inset, float size) {
     return Place(min, max, pivot, position, delta);
 }
 
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const auto [min, max] = localRect;
+std::array<Vec3, 4> RectTransform::WorldCorners(const Rect& area) const {
+    const auto [min, max] = area;
     return {TransformPoint({min.x, min.y, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max.x, max.y, 0}),
             TransformPoint({max.x, min.y, 0})};
 }
 
-Rect RectTransform::WorldRect() const {
-    const std::array<Vec3, 4> corners = WorldCorners();
+Rect RectTransform::WorldRect(const Rect& area) const {
+    const std::array<Vec3, 4> corners = WorldCorners(area);
     Rect box{Vec2(corners[0]), Vec2(corners[0])};
     for (const Vec3& corner : corners) box = {glm::min(box.min, Vec2(corner)), glm::max(box.max, Vec2(corner))};
     return box;

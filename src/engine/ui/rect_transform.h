@@ -93,9 +93,10 @@ public:
     /// About the pivot.
     const Rect& LocalRect() const { return localRect; }
     /// Bottom left, top left, top right, bottom right, in screen pixels.
-    std::array<Vec3, 4> WorldCorners() const;
-    /// The upright box around the corners.
-    Rect WorldRect() const;
+    std::array<Vec3, 4> WorldCorners() const { return WorldCorners(localRect); }
+    /// The upright box around the corners, or around those of another area in the rectangle's own space.
+    Rect WorldRect() const { return WorldRect(localRect); }
+    Rect WorldRect(const Rect& area) const;
     /// False while the rectangle is scaled to nothing.
     bool ContainsScreenPoint(Vec2 point) const;
     Vec2 ScreenToLocal(Vec2 point) const { return Vec2(InverseTransformPoint(Vec3(point, 0))); }
@@ -113,12 +114,15 @@ public:
     } roles;
 
 private:
+    friend class LayoutQueue;
+
     void OnHierarchyChanged() override;
     void OnMoved() override;
     std::unique_ptr<Transform> MakeSimilar(GameObject& child) const override;
 
     RectTransform& Place(Vec2 min, Vec2 max, Vec2 newPivot, Vec2 position, Vec2 delta);
     RectTransform& Frame(Vec2 min, Vec2 max, Vec2 newPivot, Vec2 offsetMin, Vec2 offsetMax);
+    std::array<Vec3, 4> WorldCorners(const Rect& area) const;
     Rect ParentArea() const;
     Vec2 AnchorPoint() const;
     void Resolve();
@@ -130,6 +134,7 @@ private:
     Vec2 sizeDelta{100};
     Rect localRect{Vec2(-50), Vec2(50)};
     bool resolving = false;
+    mutable bool layoutQueued = false;
 };
 
 /// Null when the object is no rectangle.

@@ -10,6 +10,7 @@
 namespace tanwick {
 
 class Text;
+struct Finger;
 
 /// One line of typed text. A tap gives it the keyboard; enter, escape or a touch elsewhere takes it away.
 class InputField : public Control {
@@ -39,11 +40,10 @@ public:
     void OnClick(const PointerEvent& pointer) override;
     void OnDisable() override;
 
-    // For the router, while the field has the keyboard.
-    void OnText(std::string_view typed);
-    void OnKey(Key key);
-
 private:
+    void OnText(const std::string& typed);
+    void OnKey(Key key);
+    void OnFingerDown(const Finger& finger);
     bool Admits(std::string_view soFar, std::string_view character) const;
     void Show();
 

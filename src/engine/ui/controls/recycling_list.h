@@ -47,7 +47,7 @@ public:
         : scroll(scroll), spacing(spacing), padding(padding) {}
 
     ScrollRect& Scroll() const { return scroll; }
-    /// The source outlives the list. Its rows are read at the next reload, at the latest in the next active frame.
+    /// The source outlives the list. Reloads it, or has an inactive list do so when it is first used.
     void SetSource(ListSource& value);
 
     /// A free view of this type, or else the one that `make` instantiates under the parent that it is given.
@@ -70,6 +70,7 @@ public:
     /// As `Reload` takes it.
     float NormalizedScrollPosition() const { return 1 - scroll.VerticalNormalizedPosition(); }
 
+    int FirstVisibleIndex() const;
     /// Null for a row that is out of sight.
     ListRow* ViewAt(int index) const;
     /// From top to bottom.
@@ -95,13 +96,13 @@ private:
     ListRow& Take(Kind kind, const std::function<ListRow&(GameObject&)>& make);
     void ReleaseOutside(int first, int end);
     void ShowVisibleRows();
-    void ShowRow(int index);
 
     ScrollRect& scroll;
     float spacing;
     Margins padding;
     ListSource* source = nullptr;
     bool needsReload = false;
+    int rowBeingFilled = 0;
     std::vector<Span> spans;
     std::vector<View> views;
 };

@@ -56,7 +56,6 @@ private:
 
     void SetMovable(Axis axis, bool value);
     Vec2 Offsets() const { return {Offset(kHorizontal), Offset(kVertical)}; }
-    Rect BoundsInView(const RectTransform& rect) const;
     float Overshoot(Axis axis, float offset) const;
     void MoveTo(Axis axis, float offset);
     void Glide(Axis axis, float seconds);

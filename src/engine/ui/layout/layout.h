@@ -41,6 +41,7 @@ public:
     LayoutElement& SetIgnored(bool value = true);
     bool Ignored() const { return ignored; }
 
+    bool HasWish(Axis axis) const;
     void Override(Axis axis, LayoutSize& size) const;
 
     void OnEnable() override { Changed(); }
@@ -70,6 +71,15 @@ public:
 private:
     Fit fit;
 };
+
+/// The first component of that kind that is switched on, also on an inactive object.
+template <class T>
+T* FindEnabled(const RectTransform& rect) {
+    for (const auto& component : rect.gameObject().Components()) {
+        if (T* match = dynamic_cast<T*>(component.get()); match && component->Enabled()) return match;
+    }
+    return nullptr;
+}
 
 /// What the components of the rectangle ask for, together.
 LayoutSize MeasureLayout(const RectTransform& rect, Axis axis);

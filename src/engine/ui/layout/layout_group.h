@@ -9,10 +9,13 @@ namespace tanwick {
 /// Places the active children of its object, and asks for the room that they need.
 class LayoutGroup : public Component, public LayoutSource {
 public:
+    /// Whether a group places this child of its object.
+    static bool IsMember(const RectTransform& child);
+
     virtual void Arrange(Axis axis) = 0;
 
     void OnEnable() override { MarkLayoutDirty(RectOf(*this)); }
-    void OnDisable() override { MarkLayoutDirty(RectOf(*this)); }
+    void OnDisable() override;
 
 protected:
     std::vector<RectTransform*> Members() const;

@@ -39,4 +39,16 @@ protected:
     ~WheelHandler() = default;
 };
 
+/// The nearest enabled component of that kind on or above `object`, which may be null.
+template <class Handler>
+Handler* FindHandler(const GameObject* object) {
+    for (; object; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            auto* handler = dynamic_cast<Handler*>(component.get());
+            if (handler && component->IsActiveAndEnabled()) return handler;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace tanwick
