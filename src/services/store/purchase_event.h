@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace tanwick::services {
+
+enum class ProductKind { Consumable, NonConsumable, Subscription };
+
+/// What the store delivers for a product that has been paid for.
+struct PurchaseEvent {
+    std::string productId;
+    ProductKind kind = ProductKind::Consumable;
+    std::string receipt;
+};
+
+}  // namespace tanwick::services
