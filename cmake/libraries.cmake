@@ -8,4 +8,4 @@ find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 # What talks to the device. Only the engine's source files may include these.
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 libcurl)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image egl glesv2 freetype2 libcurl)

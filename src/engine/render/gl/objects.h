@@ -105,6 +105,7 @@ public:
 
 private:
     void Attach(unsigned renderbuffer, unsigned format, unsigned attachment, int samples) const;
+    void Release();
 
     Vec2Int size;
     unsigned renderbuffers[2] = {};
