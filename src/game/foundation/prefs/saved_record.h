@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/json.h"
+#include "game/foundation/prefs/pref.h"
+
+namespace tanwick::game {
+
+void LogDamagedSave(std::string_view key, std::string_view problem);
+
+/// The record saved under a key. A damaged one is logged and counts as absent, so that it cannot stop the game.
+template <class Record>
+std::optional<Record> LoadRecord(const StringPref& pref) {
+    const std::string text = pref.Value();
+    if (text.empty()) return std::nullopt;
+    try {
+        return Json::FromJson<Record>(text);
+    } catch (const JsonError& error) {
+        LogDamagedSave(pref.Key(), error.what());
+        return std::nullopt;
+    }
+}
+
+/// Changes the preferences in memory, without a flush.
+template <class Record>
+void SaveRecord(const StringPref& pref, const Record& record) {
+    pref.SetValue(Json::AsJson(record));
+}
+
+}  // namespace tanwick::game
