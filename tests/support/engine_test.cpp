@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/host/folders.h"
+
 namespace tanwick {
 namespace {
 
@@ -22,7 +24,7 @@ bool Contains(const LogLine& line, std::string_view part) {
 
 EngineTest::EngineTest() {
     options.dataDir = MakeTemporaryFolder();
-    options.assetsDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../../../assets";
+    options.assetsDir = FindAssetsFolder();
     StartApplication();
 }
 
@@ -44,17 +46,6 @@ void EngineTest::KillApplication() {
     application.reset();
 }
 
-void EngineTest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        host.Pass(1.0 / HeadlessHost::kFramesPerSecond);
-        application->Step();
-    }
-}
-
-void EngineTest::RunFor(Seconds duration) {
-    RunFrames(RoundToInt(duration.count() * HeadlessHost::kFramesPerSecond));
-}
-
 bool EngineTest::RunUntil(const std::function<bool()>& condition, Seconds limit) {
     const double deadline = host.RealSeconds() + limit.count();
     while (!condition()) {
@@ -62,6 +53,15 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, Seconds limit)
         RunFrames();
     }
     return true;
+}
+
+void EngineTest::Tap(std::string_view pathOrText) {
+    if (player.Tap(pathOrText)) return;
+    std::string seen;
+    for (const VisibleItem& item : ListVisibleItems()) {
+        seen += fmt::format("\n  {} \"{}\"{}", item.path, item.text, item.tappable ? " (tappable)" : "");
+    }
+    ADD_FAILURE() << "Cannot tap \"" << pathOrText << "\". On the screen:" << seen;
 }
 
 bool EngineTest::Logged(std::string_view part) {

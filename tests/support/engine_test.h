@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/player.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/host/headless_host.h"
@@ -26,10 +27,14 @@ protected:
     void StartApplication();
     void KillApplication();
 
-    void RunFrames(int count = 1);
-    void RunFor(Seconds duration);
+    void RunFrames(int count = 1) { player.WaitFrames(count); }
+    void RunFor(Seconds duration) { player.Wait(duration); }
     /// Answers false when the condition still does not hold after `limit`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Seconds limit = 30s);
+
+    /// Taps the control or text that `Player::Find` answers; fails the test when a tap cannot reach it.
+    void Tap(std::string_view pathOrText);
+    static bool Sees(std::string_view pathOrText) { return Player::Find(pathOrText).has_value(); }
 
     static GameObject& Root() { return Scenes().Root(); }
 
@@ -41,6 +46,7 @@ protected:
     std::string ReadDataFile(const std::string& name) const;
 
     HeadlessHost host;
+    Player player{host};
     ApplicationOptions options;
     std::optional<Application> application;
 };

@@ -49,6 +49,9 @@ void Write(LogLevel level, std::string text) {
 void Exception(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
+    } catch (const FatalError& fatal) {
+        Error("{}", fatal.what());
+        if (Context::Exists()) Global<LogHistory>().sawFatalError = true;
     } catch (const std::exception& exception) {
         Error("Unhandled exception: {}", exception.what());
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,13 @@ struct LogHistory {
 
     std::deque<LogLine> recent;
     int errorCount = 0;
+    bool sawFatalError = false;
+};
+
+/// What the program cannot go on after. It is logged like any exception, and then the application stops.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 namespace Log {

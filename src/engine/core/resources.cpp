@@ -27,7 +27,7 @@ bool StaysInside(std::string_view path) {
 }  // namespace
 
 AssetError::AssetError(std::string_view path, std::string_view problem)
-    : std::runtime_error(fmt::format("Cannot use the asset \"{}\": {}", path, problem)) {}
+    : FatalError(fmt::format("Cannot use the asset \"{}\": {}", path, problem)) {}
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code error;

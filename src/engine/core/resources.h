@@ -2,17 +2,17 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 
 namespace tanwick {
 
 /// An asset that is missing or unusable. The message is one line that names it.
-class AssetError : public std::runtime_error {
+class AssetError : public FatalError {
 public:
     AssetError(std::string_view path, std::string_view problem);
 };

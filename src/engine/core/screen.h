@@ -10,6 +10,9 @@ struct Screen {
     Rect safeArea{{0, 0}, {540, 960}};
     float dpi = 96;
 
+    /// One that is safe all over.
+    static Screen OfSize(Vec2 size) { return {.size = size, .safeArea = {{0, 0}, size}}; }
+
     bool operator==(const Screen&) const = default;
 };
 

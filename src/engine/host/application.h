@@ -35,6 +35,8 @@ public:
 
     bool HasFocus() const { return hasFocus; }
     bool HasQuit() const { return hasQuit; }
+    /// A `FatalError` was logged. The program should end without quitting, so that nothing half-built is saved.
+    bool HasFailed() const { return Global<LogHistory>().sawFatalError; }
     Host& Device() const { return host; }
     const ApplicationOptions& Options() const { return options; }
 
