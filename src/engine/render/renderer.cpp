@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <functional>
 #include <optional>
 
 #include <glm/common.hpp>
@@ -8,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/gl/interface_pass.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/models/model.h"
@@ -40,6 +42,8 @@ WorldView ViewOf(const Camera* camera, Vec2Int size) {
 }  // namespace
 
 struct Renderer::Passes {
+    explicit Passes(Renderer& renderer) : interface(std::bind_front(&Renderer::DrawIcon, &renderer)) {}
+
     void Gather(const Camera* camera, Vec2Int size) {
         frame.Begin(ViewOf(camera, size));
         if (!camera) return;
@@ -64,12 +68,13 @@ struct Renderer::Passes {
 
     WorldFrame frame;
     gl::WorldPass world{frame};
+    InterfacePass interface;
     std::optional<Surface> screen;
     /// For icons and target textures.
     std::optional<Surface> aside;
 };
 
-Renderer::Renderer() : passes(std::make_unique<Passes>()) {
+Renderer::Renderer() : passes(std::make_unique<Passes>(*this)) {
     Global<Cameras>().renderer = this;
 }
 
@@ -100,9 +105,12 @@ Bitmap Renderer::DrawIcon(std::string_view model, Vec2Int size) {
 
 void Renderer::DrawFrame() {
     for (const Camera* camera : Global<Cameras>().enabled) DrawToTexture(*camera);
+    passes->interface.Prepare();
 
     passes->Gather(Camera::Main(), Global<Screen>().size);
     drawCalls = passes->DrawWorld(passes->screen);
+    passes->screen->picture.Bind();
+    drawCalls += passes->interface.Draw();
 }
 
 }  // namespace tanwick

@@ -1,4 +1,4 @@
-#include "engine/render/interface_pass.h"
+#include "engine/render/gl/interface_pass.h"
 
 #include <algorithm>
 #include <cstddef>
