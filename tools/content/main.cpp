@@ -1,0 +1,46 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "content/sheet.h"
+#include "engine/host/application.h"
+#include "engine/host/folders.h"
+#include "engine/host/headless_host.h"
+
+int main(int argc, char** argv) {
+    using namespace tanwick;
+
+    CLI::App commandLine("Makes and shows the assets of Tanwick.", "tanwick-content");
+    commandLine.require_subcommand(1)->fallthrough();
+    std::filesystem::path assetsDir;
+    commandLine
+        .add_option("--assets", assetsDir, "Where the assets are; otherwise they are looked for near the program")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+
+    std::filesystem::path file;
+    std::vector<std::string> names;
+    CLI::App& sheet = *commandLine.add_subcommand("sheet", "Draws a contact sheet of models");
+    sheet.add_option("FILE", file, "The PNG to write")->required();
+    sheet.add_option("NAME", names, "The models to show; otherwise all");
+
+    try {
+        commandLine.parse(argc, argv);
+        HeadlessHost host;
+        // The game is not started, so nothing is saved and no data folder is needed.
+        const Application application(host, {.assetsDir = assetsDir.empty() ? FindAssetsFolder() : assetsDir});
+        if (sheet) content::WriteModelSheet(host, file, names);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& help) {
+        return commandLine.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", commandLine.get_name(), error.what());
+        return EXIT_FAILURE;
+    }
+}
