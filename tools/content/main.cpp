@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
     try {
         commandLine.parse(argc, argv);
         HeadlessHost host;
-        // The game is not started, so nothing is saved and no data folder is needed.
-        const Application application(host, {.assetsDir = assetsDir.empty() ? FindAssetsFolder() : assetsDir});
+        // The game is not started, so the data folder is never made.
+        const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "tanwick-content";
+        const Application application(host, {dataDir, assetsDir.empty() ? FindAssetsFolder() : assetsDir});
         if (sheet) content::WriteModelSheet(host, file, names);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {

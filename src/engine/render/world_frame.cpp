@@ -86,11 +86,10 @@ void WorldFrame::AddSpot(const Spot& spot) {
     layer.insert(layer.end(), {first, corner(-1, 1), opposite, first, opposite, corner(1, -1)});
 }
 
-// Solid things go nearest first, so that what they hide is never painted; the others must go farthest first.
+// Solid things go nearest first, so that what they hide is never painted.
 void WorldFrame::End() {
     for (Batch& batch : batches) {
         std::ranges::sort(batch.instances[kOpaque], std::less(), &Instance::depth);
-        std::ranges::sort(batch.instances[kTranslucent], std::greater(), &Instance::depth);
     }
 }
 

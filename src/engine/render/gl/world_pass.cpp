@@ -84,6 +84,11 @@ int WorldPass::Draw() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawMeshes(WorldFrame::kDissolving, dissolveProgram);
+
+    // Depth first, so that only the nearest translucent face shows and not the inner ones of a model.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawMeshes(WorldFrame::kTranslucent, meshProgram);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     DrawMeshes(WorldFrame::kTranslucent, meshProgram);
 
