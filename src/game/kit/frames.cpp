@@ -106,7 +106,7 @@ WindowParts Window(GameObject& object, std::string_view title, const WindowOptio
         Box(screen.safeArea, "Panel").Skin(theme::kWindow).AsColumn(theme::kPadding, {36, 104, 36, 40});
     if (options.tall) {
         const float half = options.width / 2;
-        body.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetOffsets({-half, theme::kBannerHeight + 50}, {half, -220});
+        body.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetOffsets({-half, 110}, {half, -220});
         body.Align(Anchor::Top);
     } else {
         body.Width(options.width).FitHeight();

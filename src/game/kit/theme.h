@@ -27,7 +27,8 @@ inline constexpr Color kNight = Color::Rgb(0x1E2048);      ///< Behind a full-sc
 inline constexpr Color kShadow = Color::Rgb(0x14152E, 0.3f);
 inline constexpr Color kSkyHigh = Color::Rgb(0x3F8CF0);
 inline constexpr Color kSkyLow = Color::Rgb(0xB5E9FF);
-inline constexpr Color kSea = Color::Rgb(0x35A2E4);
+inline constexpr Color kShallows = Color::Rgb(0x4DB8EE);
+inline constexpr Color kSea = Color::Rgb(0x2583D6);
 
 /// The lip that goes with a face of any colour: darker and a little cooler.
 constexpr Color Darker(Color face) {
