@@ -58,7 +58,9 @@ LayoutSize LineGroup::Measure(Axis axis) const {
 
     float gaps = layout.padding.Total()[axis];
     if (axis == direction && !members.empty()) gaps += layout.spacing * static_cast<float>(members.size() - 1);
-    return {total.min + gaps, total.preferred + gaps, total.flexible};
+    // A column that stretches its children to its width does not for that reason want to be wider.
+    const bool stretchesAcross = axis != direction && (axis == kHorizontal ? layout.expandWidth : layout.expandHeight);
+    return {total.min + gaps, total.preferred + gaps, stretchesAcross ? 0 : total.flexible};
 }
 
 void LineGroup::Arrange(Axis axis) {
