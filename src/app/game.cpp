@@ -1,7 +1,22 @@
 #include "app/game.h"
 
+#include "app/ads/placeholder_ads.h"
+#include "app/scene_names.h"
+#include "app/splash/scene_managers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "game/sdk/zandor_wrapper.h"
+
 namespace tanwick::game {
 
-void StartGame() {}
+void StartGame() {
+    ZandorWrapper::Initialize();
+    PlaceholderAds::Install();
+
+    Scenes().Register(kFirstEnterScene, FirstEnterSceneManager::BuildScene);
+    Scenes().Register(kLevelReloadScene, LevelReloadSceneManager::BuildScene);
+    Scenes().Register(kGameplayScene, [](GameObject& root) { root.AddChild("Camera").AddComponent<Camera>(); });
+    Scenes().Load(kFirstEnterScene);
+}
 
 }  // namespace tanwick::game
