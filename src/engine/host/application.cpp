@@ -61,7 +61,16 @@ void Application::Step() {
             Global<Input>().Post(event);
         }
     }
-    if (hasFocus && !hasQuit) RunFrame();
+    if (hasQuit) return;
+
+    const Screen screen = host.CurrentScreen();
+    const bool resized = std::exchange(Global<Screen>(), screen) != screen;
+    if (hasFocus) {
+        RunFrame();
+    } else if (resized) {
+        // A paused game is still repainted.
+        UpdateLayout();
+    }
 }
 
 void Application::Quit() {
@@ -81,7 +90,6 @@ void Application::SetFocus(bool focus) {
 
 void Application::RunFrame() {
     Time::BeginFrame(Time::Real(), Time::Utc());
-    Global<Screen>() = host.CurrentScreen();
 
     SceneManager& scenes = Scenes();
     Global<Input>().RunPass();
