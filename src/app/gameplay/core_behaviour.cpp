@@ -1,0 +1,50 @@
+#include "app/gameplay/core_behaviour.h"
+
+#include "app/gameplay/gameplay_director.h"
+#include "app/gameplay/hierarchies.h"
+#include "app/installers/installers.h"
+#include "engine/core/log.h"
+#include "engine/inject/scene_context.h"
+
+namespace tanwick::game {
+
+void CoreBehaviour::BuildScene(GameObject& root) {
+    auto& context = root.AddChild("SceneContext").AddComponent<SceneContext>(GameplayInstaller::InstallBindings);
+    root.AddChild("Core").AddComponent<CoreBehaviour>(context);
+}
+
+void CoreBehaviour::Update() {
+    if (playing) gameplayDirector->Tick();
+}
+
+void CoreBehaviour::LateUpdate() {
+    if (playing) gameplayDirector->LateTick();
+}
+
+void CoreBehaviour::OnDestroy() {
+    if (gameplayDirector) gameplayDirector->Dispose();
+}
+
+Task<> CoreBehaviour::StartUp() {
+    try {
+        ComposeScene();
+        co_await gameplayDirector->Initialize();
+        Log::Warning("Start core");
+        gameplayDirector->StartCore();
+        playing = true;
+    } catch (const std::exception& error) {
+        sceneContext.Halt();
+        Log::Exception(std::make_exception_ptr(FatalError(error.what())));
+    }
+}
+
+void CoreBehaviour::ComposeScene() {
+    // Both stay inactive until the container has run, so that every hook finds its collaborators.
+    auto& world = InstantiateInactive(BuildWorldHierarchy, gameObject());
+    auto& ui = InstantiateInactive(BuildUIHierarchy, gameObject());
+    sceneContext.Run();
+    world.gameObject().SetActive(true);
+    ui.gameObject().SetActive(true);
+}
+
+}  // namespace tanwick::game

@@ -1,0 +1,36 @@
+#include "app/gameplay/gameplay_composer.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/foundation/clocks/interval_tick_service.h"
+#include "game/foundation/levels/game_level_service.h"
+
+namespace tanwick::game {
+
+template <class Service>
+void GameplayComposer::Start(const Inject<Service>& service) {
+    service->Initialize();
+    initialised.push_back(service.Get());
+}
+
+template <class Service>
+void GameplayComposer::Stop(const Inject<Service>& service) {
+    if (std::ranges::count(initialised, service.Get()) > 0) Guarded([&] { service->Dispose(); });
+}
+
+Task<> GameplayComposer::Initialize() {
+    Start(gameLevelService);
+    Start(intervalTickService);
+    co_return;
+}
+
+void GameplayComposer::Tick() {}
+
+void GameplayComposer::LateTick() {}
+
+void GameplayComposer::Dispose() {
+    sceneCancellationToken->Dispose();
+}
+
+}  // namespace tanwick::game

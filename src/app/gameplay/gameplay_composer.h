@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/injection.h"
+#include "game/foundation/lifecycle.h"
+
+namespace tanwick::game {
+
+class GameLevelService;
+class IntervalTickService;
+
+/// Initialises, ticks and disposes, in a fixed order, those services of the gameplay scene whose order matters.
+class GameplayComposer final : public IAsyncManuallyInitializable,
+                               public IManuallyTickable,
+                               public IManuallyLateTickable,
+                               public IManuallyDisposable {
+public:
+    Task<> Initialize() override;
+    void Tick() override;
+    void LateTick() override;
+    /// After a failed start, passes over the services that were not initialised.
+    void Dispose() override;
+
+private:
+    template <class Service>
+    void Start(const Inject<Service>& service);
+    template <class Service>
+    void Stop(const Inject<Service>& service);
+
+    Inject<GameLevelService> gameLevelService;
+    Inject<IntervalTickService> intervalTickService;
+    Inject<SceneCancellationToken> sceneCancellationToken;
+
+    std::vector<const void*> initialised;
+};
+
+}  // namespace tanwick::game

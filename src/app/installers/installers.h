@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tanwick {
+class Container;
+}
+
+namespace tanwick::game {
+
+/// What lasts as long as the process.
+namespace AppInstaller {
+void InstallBindings(Container& container);
+}
+
+/// What is made anew for every level. The order of the bindings is the order of the container's hooks.
+namespace GameplayInstaller {
+void InstallBindings(Container& container);
+}
+
+}  // namespace tanwick::game
