@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <iterator>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -39,6 +41,33 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph, int pixelsPerEm) {
     const Vec2 corner(glyph.left - 1, glyph.top + 1 - size.y);
     const auto em = static_cast<float>(pixelsPerEm);
     return {std::move(bitmap), {corner / em, (corner + Vec2(size)) / em}};
+}
+
+/// The pixels that are not quite opaque and hang together with `start`.
+std::vector<int> FloodClear(const Bitmap& bitmap, int start, std::vector<bool>& seen) {
+    std::vector<int> region;
+    const auto reach = [&](int pixel) {
+        if (pixel < 0 || pixel >= std::ssize(seen) || seen[pixel] || bitmap.rgba[4 * pixel + 3] == 255) return;
+        seen[pixel] = true;
+        region.push_back(pixel);
+    };
+    reach(start);
+    for (std::size_t next = 0; next < region.size(); ++next) {  // NOLINT(modernize-loop-convert)
+        for (const int step : {-1, 1, -bitmap.size.x, bitmap.size.x}) reach(region[next] + step);
+    }
+    return region;
+}
+
+/// Where a stroke is wider than the eye of an "8" or an "e", it turns inside out and leaves a speck.
+void CloseSpecks(Bitmap& stroke, float radius) {
+    const float largestSpeck = std::numbers::pi_v<float> * radius * radius;
+    std::vector<bool> seen(stroke.rgba.size() / 4);
+    FloodClear(stroke, 0, seen);  // The ground around the glyph.
+    for (int start = 0; start < std::ssize(seen); ++start) {
+        const std::vector<int> hole = FloodClear(stroke, start, seen);
+        if (static_cast<float>(hole.size()) > largestSpeck) continue;
+        for (const int pixel : hole) stroke.rgba[4 * pixel + 3] = 255;
+    }
 }
 
 }  // namespace
@@ -103,9 +132,10 @@ GlyphPicture Font::Rasterize(Glyph glyph, int pixelsPerEm, float outline) const 
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
 
-    if (outline > 0) {
-        const int radius = RoundToInt(outline * static_cast<float>(pixelsPerEm) * kSubpixels);
-        FT_Stroker_Set(faces->stroker.get(), radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    const float radius = outline * static_cast<float>(pixelsPerEm);
+    if (radius > 0) {
+        FT_Stroker_Set(faces->stroker.get(), RoundToInt(radius * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_Stroke(&shape, faces->stroker.get(), /*destroy=*/1);
     }
     GlyphPicture picture;
@@ -113,6 +143,7 @@ GlyphPicture Font::Rasterize(Glyph glyph, int pixelsPerEm, float outline) const 
         picture = ToPicture(*reinterpret_cast<FT_BitmapGlyph>(shape), pixelsPerEm);
     }
     FT_Done_Glyph(shape);
+    if (radius > 0) CloseSpecks(picture.bitmap, radius);
     return picture;
 }
 

@@ -151,6 +151,9 @@ TEST_F(DrawListTest, OutlinesLieUnderAllLettersAndPicturesOnlyFade) {
 TEST_F(DrawListTest, AGrowingPictureIsMadeOnlyAFewTimes) {
     Image& image = Add<Image>(canvas, Vec2(100), "model:anything");
     NewPictures();
+    image.transform().SetLocalScale(0.9f);
+    EXPECT_EQ(NewPictures(), 0u);
+
     std::size_t made = 0;
     for (int frame = 1; frame <= 60; ++frame) {
         image.transform().SetLocalScale(1 + static_cast<float>(frame) / 60);

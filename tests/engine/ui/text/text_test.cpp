@@ -113,6 +113,15 @@ TEST_F(TextTest, ShrinksNoMoreThanItMustAndNeverDropsALetter) {
     EXPECT_EQ(tiny.letters.size(), Set(text, Vec2(0)).letters.size());
 }
 
+TEST_F(TextTest, AnOutlineHasNoSpecksButAThinOneKeepsTheEyeOfALetter) {
+    const Font& font = Global<Font>();
+    const Bitmap thick = font.Rasterize(font.Find('8'), 128, 0.11f).bitmap;
+    for (int y = 3; y < thick.size.y - 3; ++y) EXPECT_EQ(thick.At(thick.size.x / 2, y).a, 1) << y;
+
+    const Bitmap thin = font.Rasterize(font.Find('O'), 128, 0.03f).bitmap;
+    EXPECT_EQ(thin.At(thin.size.x / 2, thin.size.y / 2).a, 0);
+}
+
 TEST_F(TextTest, AFittedLabelFollowsItsTextAtFullSize) {
     Text& label = AddLabel("5", {10, 10}, {.size = 40, .wrap = true});
     label.gameObject().AddComponent<ContentSizeFitter>();

@@ -15,7 +15,7 @@
 namespace tanwick {
 namespace {
 
-/// Sizes come in steps, so that a growing picture is made a few times and not in every frame.
+/// Sizes come in steps, so that pictures of about the same size share one place.
 constexpr std::array kRasterSizes{8,  12, 16,  20,  24,  28,  32,  40,  48,  56,  64,
                                   80, 96, 128, 160, 192, 256, 362, 512, 724, 1024};
 constexpr int kLargestOversampled = 256;

@@ -79,6 +79,11 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, float opacity) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
+/// The nearest scale that is a whole number of half octaves from `rest`.
+float InSteps(float scale, float rest) {
+    return rest * std::exp2(std::round(2 * std::log2(scale / rest)) / 2);
+}
+
 }  // namespace
 
 Painter::Painter(Triangles& triangles, Atlas& atlas, const Mat4& toScreen, const PaintScope& scope)
@@ -88,7 +93,7 @@ Painter::Painter(Triangles& triangles, Atlas& atlas, const Mat4& toScreen, const
       origin(toScreen[3]),
       xAxis(toScreen[0]),
       yAxis(toScreen[1]),
-      pixelsPerUnit(std::max(glm::length(xAxis), glm::length(yAxis))) {}
+      pixelsPerUnit(InSteps(std::max(glm::length(xAxis), glm::length(yAxis)), scope.canvasScale)) {}
 
 bool Painter::Sees(const Rect& rect) const {
     const Vec2 center = ToScreen(rect.Center());

@@ -53,6 +53,7 @@ public:
     Painter(Triangles& triangles, Atlas& atlas, const Mat4& toScreen, const PaintScope& scope);
 
     Atlas& Pictures() const { return atlas; }
+    /// For choosing how fine a picture must be. A press or a punch leaves it as it is at rest.
     float PixelsPerUnit() const { return pixelsPerUnit; }
     /// False when nothing inside `rect` could be seen.
     bool Sees(const Rect& rect) const;
