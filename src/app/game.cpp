@@ -1,10 +1,10 @@
 #include "app/game.h"
 
 #include "app/ads/placeholder_ads.h"
-#include "app/scene_names.h"
 #include "app/splash/scene_managers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "game/foundation/levels/scene_names.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {

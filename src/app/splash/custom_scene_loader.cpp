@@ -1,8 +1,8 @@
 #include "app/splash/custom_scene_loader.h"
 
-#include "app/scene_names.h"
 #include "engine/async/waits.h"
 #include "engine/scene/scene_manager.h"
+#include "game/foundation/levels/scene_names.h"
 
 namespace tanwick::game {
 
