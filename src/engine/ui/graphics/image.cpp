@@ -117,6 +117,7 @@ void Image::PaintWhole(Painter& painter, const Rect& rect, Color shown) const {
 }
 
 void Image::PaintFilled(Painter& painter, const Rect& rect, const Rect& uv, Color shown) const {
+    painter.SoftenEdgesOf(rect);
     if (fillAmount >= 1) {
         painter.Quad(rect, uv, shown);
     } else if (IsRadial(fillMethod)) {
@@ -144,6 +145,7 @@ void Image::PaintSliced(Painter& painter, const Rect& rect, Color shown) const {
     size[share.Size().x < 1 ? kVertical : kHorizontal] *= shrink;
 
     const std::array<Vec2, 4> at = SliceLines(Around(filled.Center(), size), border, Vec2(scale * shrink));
+    painter.SoftenEdgesOf({at.front(), at.back()});
     const std::array<Vec2, 4> from = SliceLines(*uv, border, uv->Size() / natural);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

@@ -84,7 +84,7 @@ void Text::SetShrinkToFit(bool shrink) {
 
 void Text::SetOutline(Color color, float shareOfSize) {
     style.outlineColor = color;
-    style.outline = shareOfSize;
+    if (std::exchange(style.outline, shareOfSize) != shareOfSize) Changed();
 }
 
 void Text::SetRichText(bool value) {

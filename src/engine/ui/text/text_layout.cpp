@@ -45,6 +45,8 @@ Typesetter::Typesetter(const std::vector<TextItem>& items, const TextStyle& styl
         } else if (item.character >= ' ') {
             cell.glyph = font.Find(item.character);
             cell.advance = font.Advance(cell.glyph) * item.scale;
+            // Outlines eat into the space between words.
+            if (item.Is(' ')) cell.advance += style.outline * item.scale;
             if (!cells.empty()) cell.kerning = font.Kerning(cells.back().glyph, cell.glyph) * item.scale;
         }
         cells.push_back(cell);

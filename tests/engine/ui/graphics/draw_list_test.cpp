@@ -1,6 +1,5 @@
 #include "engine/ui/graphics/drawing/draw_list.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -141,10 +140,10 @@ TEST_F(DrawListTest, OutlinesLieUnderAllLettersAndPicturesOnlyFade) {
     Add<Text>(canvas, {400, 100}, "1<sprite name=coin><color=#00FF00>2", style, Color::Rgb(0xFF0000));
     canvas.AddComponent<CanvasGroup>().SetAlpha(0.2f);
 
-    using Bytes = std::array<std::uint8_t, 4>;
-    std::vector<Bytes> quads;
+    std::vector<Triangles::Rgba> quads;
     for (std::size_t i = 0; i < Vertices().size(); i += 4) quads.push_back(Vertices()[i].color);
-    const std::vector<Bytes> expected{{0, 0, 51, 51}, {0, 0, 51, 51}, {51, 51, 51, 51}, {51, 0, 0, 51}, {0, 51, 0, 51}};
+    const std::vector<Triangles::Rgba> expected{
+        {0, 0, 51, 51}, {0, 0, 51, 51}, {51, 51, 51, 51}, {51, 0, 0, 51}, {0, 51, 0, 51}};
     EXPECT_EQ(quads, expected);
 }
 

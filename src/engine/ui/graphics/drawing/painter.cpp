@@ -7,11 +7,14 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/ui/rect_transform.h"
+
 namespace tanwick {
 namespace {
 
 using Vertex = Triangles::Vertex;
 
+constexpr float kTolerance = 1e-4f;
 constexpr std::array<Vec2, 4> kWholeQuad{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 /// A convex shape, with room for the corners that cutting adds.
@@ -71,7 +74,7 @@ std::array<Rect, 4> AroundHole(const Rect& whole, const Rect& hole) {
              {{high.x, low.y}, {whole.max.x, high.y}}}};
 }
 
-std::array<std::uint8_t, 4> Premultiplied(Color color, float opacity) {
+Triangles::Rgba Premultiplied(Color color, float opacity) {
     const float alpha = Clamp01(color.a) * opacity;
     const auto byte = [alpha](float channel) {
         return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
@@ -103,24 +106,49 @@ bool Painter::Sees(const Rect& rect) const {
 }
 
 float Painter::OnPixelRow(float y) const {
-    constexpr float kTolerance = 1e-4f;
     if (std::abs(xAxis.y) > kTolerance || std::abs(yAxis.y - scope.canvasScale) > kTolerance) return y;
     return (std::round(origin.y + yAxis.y * y) - origin.y) / yAxis.y;
 }
 
+void Painter::SoftenEdgesOf(const Rect& rect) {
+    const bool turned = std::abs(xAxis.x) > kTolerance && std::abs(xAxis.y) > kTolerance;
+    if (turned && glm::length(yAxis) > kTolerance) softEdges = rect;
+}
+
 void Painter::Quad(const Rect& rect, const Rect& uv, Color color) {
-    if (rect.max.x > rect.min.x && rect.max.y > rect.min.y) Piece(kWholeQuad, rect, uv, color);
+    if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y) return;
+    Piece(kWholeQuad, rect, uv, color);
+    if (softEdges) Fringe(rect, uv, color);
+}
+
+// Along each soft edge, a strip one pixel wide that fades outward.
+void Painter::Fringe(const Rect& rect, const Rect& uv, Color color) {
+    const Triangles::Rgba bytes = Premultiplied(color, scope.opacity);
+    for (std::size_t edge = 0; edge < kWholeQuad.size(); ++edge) {
+        const Vec2 from = kWholeQuad[edge];
+        const Vec2 to = kWholeQuad[(edge + 1) % kWholeQuad.size()];
+        const Axis across = from.x == to.x ? kHorizontal : kVertical;
+        if (PointIn(rect, from)[across] != PointIn(*softEdges, from)[across]) continue;
+
+        const Vec2 outward = glm::normalize(across == kHorizontal ? xAxis : yAxis) * (2 * from[across] - 1);
+        const Vertex first = Corner(from, rect, uv, bytes);
+        const Vertex second = Corner(to, rect, uv, bytes);
+        const Vertex third{second.position + outward, second.uv};
+        const Vertex fourth{first.position + outward, first.uv};
+        Append(triangles, {{first, second, third, fourth}, 4}, scope.clip);
+    }
+}
+
+Vertex Painter::Corner(Vec2 share, const Rect& rect, const Rect& uv, Triangles::Rgba color) const {
+    return {ToScreen(PointIn(rect, share)), PointIn(uv, share), color};
 }
 
 void Painter::Piece(std::span<const Vec2> corners, const Rect& rect, const Rect& uv, Color color) {
-    const std::array<std::uint8_t, 4> bytes = Premultiplied(color, scope.opacity);
+    const Triangles::Rgba bytes = Premultiplied(color, scope.opacity);
     if (bytes[3] == 0) return;
 
     Polygon polygon;
-    for (const Vec2 corner : corners) {
-        // Exact at 0 and 1, so that quads which share an edge leave no crack.
-        polygon.Add({ToScreen(glm::mix(rect.min, rect.max, corner)), PointIn(uv, corner), bytes});
-    }
+    for (const Vec2 corner : corners) polygon.Add(Corner(corner, rect, uv, bytes));
     if (!hole) return Append(triangles, polygon, scope.clip);
     for (const Rect& part : AroundHole(scope.clip, *hole)) Append(triangles, polygon, part);
 }

@@ -15,12 +15,14 @@ class Atlas;
 
 /// What the interface looks like in one frame, from back to front, textured from the atlas.
 struct Triangles {
+    /// Premultiplied.
+    using Rgba = std::array<std::uint8_t, 4>;
+
     struct Vertex {
         /// In screen pixels.
         Vec2 position;
         Vec2 uv;
-        /// Premultiplied.
-        std::array<std::uint8_t, 4> color;
+        Rgba color;
     };
 
     std::vector<Vertex> vertices;
@@ -32,9 +34,10 @@ inline float Luminance(Color color) {
     return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
 }
 
-/// The point that lies at `share` of the way from `rect.min` to `rect.max`.
+/// The point that lies at `share` of the way from `rect.min` to `rect.max`. It is exact at 0 and 1, so that
+/// quads which share an edge leave no crack.
 inline Vec2 PointIn(const Rect& rect, Vec2 share) {
-    return rect.min + rect.Size() * share;
+    return rect.min * (1.f - share) + rect.max * share;
 }
 
 /// What a graphic takes over from the objects above it.
@@ -63,12 +66,16 @@ public:
 
     /// Leaves out of all that follows a rectangle given in screen pixels.
     void CutHole(const Rect& screenRect) { hole = screenRect; }
+    /// If the graphic is turned, the quads that follow are anti-aliased where they end on an edge of `rect`.
+    void SoftenEdgesOf(const Rect& rect);
 
     void Quad(const Rect& rect, const Rect& uv, Color color);
     /// A piece of that quad: a convex shape of at most four corners, which run from (0, 0) to (1, 1) across it.
     void Piece(std::span<const Vec2> corners, const Rect& rect, const Rect& uv, Color color);
 
 private:
+    void Fringe(const Rect& rect, const Rect& uv, Color color);
+    Triangles::Vertex Corner(Vec2 share, const Rect& rect, const Rect& uv, Triangles::Rgba color) const;
     Vec2 ToScreen(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
 
     Triangles& triangles;
@@ -79,6 +86,7 @@ private:
     Vec2 yAxis;
     float pixelsPerUnit;
     std::optional<Rect> hole;
+    std::optional<Rect> softEdges;
 };
 
 }  // namespace tanwick
