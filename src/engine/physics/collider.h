@@ -19,6 +19,7 @@ public:
         : radius(radius), bottom(bottom), top(top), layer(layer) {}
 
     LayerMask Layer() const { return layer; }
+    void SetRadius(float value) { radius = value; }
 
     /// How far along the line, from 0 to 1, it enters the shape. Nothing for a line that starts inside.
     std::optional<float> Entry(Vec3 start, Vec3 end) const;

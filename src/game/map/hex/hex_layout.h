@@ -18,7 +18,7 @@ public:
 };
 
 /// A component with a place on the grid and nothing else. Tiles, buildings and props derive from it.
-class HexLayoutable : public Component, public IHexLayoutable {
+class HexLayoutable : public Component, public virtual IHexLayoutable {
 public:
     Vec2Int CubePosition() const final { return cubePosition; }
     void SetCubePosition(Vec2Int position) final { cubePosition = position; }

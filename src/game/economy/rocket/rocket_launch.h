@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tanwick {
+class Animation;
+class ModelView;
+}  // namespace tanwick
+
+namespace tanwick::game {
+
+struct BuildingShell;
+
+/// Gives the rocket's template the steam that it lets off while it is loaded, and the "Rocket Launch" clip, in which
+/// the model's piece "ship" trembles and lifts off on a flame.
+Animation& AddRocketLaunch(const BuildingShell& shell, ModelView& model);
+
+}  // namespace tanwick::game
