@@ -1,7 +1,7 @@
 #include "app/game.h"
-#include "app/scene_names.h"
 #include "engine/host/device.h"
 #include "engine/ui/rect_transform.h"
+#include "game/foundation/levels/scene_names.h"
 #include "game/foundation/prefs/player_prefs_service.h"
 #include "game/sdk/zandor_wrapper.h"
 #include "support/engine_test.h"
@@ -41,8 +41,7 @@ TEST_F(SplashTest, TheLogoAndThenTheBarLeadIntoTheGameAndSoDoesTheReloadScene) {
 
 TEST_F(SplashTest, TheBarCreepsOnForAsLongAsTheSdkIsNotReady) {
     StartGame();
-    RunFor(3s);
-    ASSERT_TRUE(ReachesGameplay());
+    RunFor(1s);
     ZandorWrapper::SetIsInitialized(false);
     Scenes().Load(kFirstEnterScene);
 

@@ -76,8 +76,8 @@ Widget<ThemedButton> IconButton(GameObject& parent, Sprite icon, Color color, fl
 
 Widget<ThemedButton> IconTextButton(GameObject& parent, Sprite icon, std::string_view text, Color color) {
     const Widget<ThemedButton> button = BlankButton(parent, color);
-    Widget(button->Content()).AsRow(12, {16, 0});
-    button->AddPicture(icon, 72);
+    Widget(button->Content()).AsRow(10, {20, 0});
+    button->AddPicture(icon, 68);
     button->AddCaption(text, theme::kLarge.Outlined());
     return button;
 }
@@ -109,12 +109,14 @@ Widget<Button> Tappable(GameObject& object) {
 PillParts CurrencyPill(GameObject& parent, Sprite icon) {
     const Widget<> pill = Box(parent, "Pill").Size(340, 88);
     Box(pill, "Capsule").Fill({36, 6, 20, 6}).Skin(theme::kPill);
-    return {
+    const PillParts parts{
         .root = pill,
         .icon = Icon(pill, icon, 92).Pin(Anchor::Left),
         .amount = Label(pill, "0", theme::kLarge.In(theme::kWhite)).Named("Amount").Fill({100, 0, 88, 0}),
         .plus = IconButton(pill, "icons/plus", theme::kGreen, 80).Named("Plus").Pin(Anchor::Right),
     };
+    Widget(parts.plus->Picture()).Size(40);
+    return parts;
 }
 
 }  // namespace tanwick::game::kit

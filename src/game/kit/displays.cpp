@@ -34,7 +34,7 @@ Widget<Text> Label(GameObject& parent, std::string_view text, const theme::Font&
     const TextStyle style{
         .size = font.size,
         .minSize = theme::kSmallestText,
-        .outline = font.outlined ? theme::kOutline : 0,
+        .outline = theme::OutlineOf(font),
         .outlineColor = theme::kInk,
     };
     const Widget<> box = Box(parent, "Label");
@@ -125,7 +125,7 @@ Widget<Bar> ProgressBar(GameObject& parent, Color color, float height) {
     const Widget<Image> fill = Shape(bar, color).Named("Fill").Fill(std::clamp(height * 0.1f, 3.f, 6.f));
     fill->SetSprite("kit/bar");
     fill->SetFillAmount(0);
-    const theme::Font font{std::clamp(height * 0.7f, theme::kSmallestText, theme::kLarge.size)};
+    const theme::Font font{std::clamp(height * 0.72f, theme::kSmallestText, theme::kLarge.size)};
     return Widget(bar->AddComponent<Bar>(*fill, *Label(bar, "", font.Outlined()).Fill({12, -12})));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vec2 kTailSize{84, 56};
 /// From a bubble's point to its panel. The tail's root is hidden in the panel.
-constexpr float kTailReach = 46;
+constexpr float kTailReach = 44;
 
 /// Moves a bubble's panel so that all of it is seen, while the tail stays over the point.
 class BubblePlacer final : public Component {
@@ -40,7 +40,7 @@ public:
         const float x = std::max(room.min.x + kMargin + half.x, std::min(0.f, room.max.x - kMargin - half.x));
         panel.SetAnchoredPosition({x, tip + side * (kTailReach + half.y)});
 
-        const float straightEdge = half.x - theme::kPanel.radius - kTailSize.x / 2;
+        const float straightEdge = half.x - theme::kBubble.radius - kTailSize.x / 2;
         const float tailX = std::clamp(0.f, x - straightEdge, x + straightEdge);
         RectOf(tail).SetAnchoredPosition({tailX, tip + side * kTailSize.y / 2});
         tail.transform().SetLocalEulerAngles({0, 0, hangs ? 180 : 0});
@@ -113,16 +113,16 @@ WindowParts Window(GameObject& object, std::string_view title, const WindowOptio
     }
     body->AddComponent<PopIn>();
 
-    const float ribbonWidth = options.width - 340;
+    const float ribbonWidth = options.width - 370;
     const Widget<TitleRibbon> ribbon = Ribbon(body, title, options.color).Width(ribbonWidth).At(Anchor::Top, {0, 2});
     return {body, ribbon, CloseButton(body), screen.backdrop, screen.safeArea, screen.raycaster};
 }
 
 Widget<> Bubble(GameObject& object, float width) {
     RectOf(object).CenterAt(Anchor::Center, Vec2(0));
-    const Widget<> panel = Panel(object).Width(width).AsColumn(theme::kGap, 30).FitHeight();
+    const Widget<> panel = Box(object, "Panel").Skin(theme::kBubble).Width(width).AsColumn(theme::kGap, 30).FitHeight();
     const Widget<Image> tail = Icon(object, "kit/tail").Named("Tail").Size(kTailSize.x, kTailSize.y);
-    tail->SetColor(theme::kPanel.face);
+    tail->SetColor(theme::kBubble.face);
     object.AddComponent<BubblePlacer>(panel.Rect(), *tail);
     object.AddComponent<PopIn>();
     return panel;

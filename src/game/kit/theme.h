@@ -55,12 +55,14 @@ inline constexpr Font kSmall{34};
 inline constexpr Font kTiny{30};
 inline constexpr Font kNote = kSmall.In(kMutedInk);
 inline constexpr Font kButtonText = Font{52}.Outlined();
-inline constexpr Font kMapText = kSmall.Outlined();
+inline constexpr Font kMapText = Font{38}.Outlined();
 
 /// Text never shrinks below this, which is 14 pixels in a window 540 wide.
 inline constexpr float kSmallestText = 28;
-/// As a share of the text's size.
-inline constexpr float kOutline = 0.11f;
+/// As a share of the text's size. Small text needs more to stand out over the map.
+constexpr float OutlineOf(const Font& font) {
+    return font.outlined ? 0.085f + 1.8f / font.size : 0;
+}
 
 /// The look of something that other things lie on.
 struct Surface {
@@ -76,6 +78,7 @@ struct Surface {
 
 inline constexpr Surface kWindow{kCream, 56, Color::Rgb(0xD9C9A6), 16, true};
 inline constexpr Surface kPanel{kCream, 40, Color::Rgb(0xD9C9A6), 10, true};
+inline constexpr Surface kBubble{kCream, 44, kClear, 0, true};
 inline constexpr Surface kCard{kWhite, 36, kSand, 8};
 inline constexpr Surface kCardDone{Color::Rgb(0xE6FADB), 36, Color::Rgb(0xBFE0AC), 8};
 inline constexpr Surface kInset{Color::Rgb(0xF1E7D2), 28};

@@ -22,8 +22,10 @@ Vec3 TileCentre(int q, int r) {
     return {std::sqrt(3.f) * (static_cast<float>(q) + static_cast<float>(r) / 2), 0, 1.5f * static_cast<float>(r)};
 }
 
-void Place(GameObject& world, std::string_view model, Vec3 position, MaterialPtr material = nullptr) {
-    AddModel(world, model, std::move(material)).transform().SetPosition(position);
+Transform& Place(GameObject& world, std::string_view model, Vec3 position, MaterialPtr material = nullptr) {
+    Transform& placed = AddModel(world, model, std::move(material)).transform();
+    placed.SetPosition(position);
+    return placed;
 }
 
 void BuildIsland(GameObject& world, GameObject& labels) {
@@ -32,11 +34,16 @@ void BuildIsland(GameObject& world, GameObject& labels) {
     camera.SetOrthographicSize(9);
 
     const MaterialPtr ice = Material::Make("Ice", Material::Kind::Flat, Color::Rgb(0xCAD6F0));
+    const MaterialPtr shallows = Material::Make("Shallows", Material::Kind::Flat, Color::Rgb(0x7CCBF2));
+    const std::array grass{Material::Make("Grass", Material::Kind::Lit, Color::Rgb(0x8AD655)),
+                           Material::Make("Grass", Material::Kind::Lit, Color::Rgb(0x7DCC4A)),
+                           Material::Make("Grass", Material::Kind::Lit, Color::Rgb(0x99E063))};
     for (int q = -3; q <= 3; ++q) {
         for (int r = -3; r <= 3; ++r) {
             const int ring = std::max({std::abs(q), std::abs(r), std::abs(q + r)});
-            if (ring <= 3) Place(world, "tile", TileCentre(q, r), ring == 3 ? ice : nullptr);
+            if (ring <= 3) Place(world, "tile", TileCentre(q, r), ring == 3 ? ice : grass.at((q - r + 6) % 3));
             if (ring != 3) continue;
+            Place(world, "tile", TileCentre(q, r) - Vec3(0, 0.55f, 0), shallows).SetLocalScale({1.4f, 0.01f, 1.4f});
             const auto price = kit::Label(labels, "<sprite name=coin>173", theme::kMapText);
             price.Rect().SetPosition({Vec2(camera.WorldToScreenPoint(TileCentre(q, r))), 0});
         }
@@ -72,9 +79,9 @@ void BuildHud(GameObject& hud, const Showcase& showcase) {
     kit::Label(goal, "<sprite name=coin> 350", theme::kLarge);
 
     const auto boosts = kit::Row(hud).DockBottom(theme::kButtonHeight, {theme::kScreenMargin, 262});
-    kit::AdsBadge(kit::IconTextButton(boosts, "icons/bolt", "SPEED", theme::kOrange).Width(280)->Content());
+    kit::AdsBadge(kit::IconTextButton(boosts, "icons/bolt", "SPEED", theme::kOrange).Width(300)->Content());
     kit::Spacer(boosts);
-    kit::AdsBadge(kit::IconTextButton(boosts, "coin", "INCOME", theme::kPurple).Width(280)->Content());
+    kit::AdsBadge(kit::IconTextButton(boosts, "coin", "INCOME", theme::kPurple).Width(300)->Content());
 
     const auto dock = kit::Box(hud, "Dock").DockBottom(280, {0, -56}).Skin(theme::kDock).AsRow(16, {30, 0, 30, 56});
     Opens(kit::TabButton(dock, "icons/shop", "SHOP").Grow(), *showcase.bubble);
