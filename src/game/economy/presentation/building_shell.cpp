@@ -1,6 +1,5 @@
 #include "game/economy/presentation/building_shell.h"
 
-#include "engine/render/effects/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models/model_view.h"
 #include "game/economy/presentation/building_effect.h"
@@ -12,7 +11,6 @@
 namespace tanwick::game {
 namespace {
 
-constexpr float kShadowRadius = 0.75f;
 constexpr Color kOutlineColor = Color::Rgb(0x2B2D5B);
 constexpr float kOutlineWidth = 0.012f;
 
@@ -20,7 +18,6 @@ constexpr float kOutlineWidth = 0.012f;
 
 BuildingShell BuildingShell::Add(GameObject& building) {
     GameObject& look = building.AddChild("Look");
-    look.AddComponent<BlobShadow>(kShadowRadius);
     const BuildingShell shell{look, look.AddChild("Body"), ConnectionBlocker::AddToBuilding(building),
                               building.AddComponent<BuildingConnectableView>(),
                               building.AddComponent<BuildingOpenView>()};

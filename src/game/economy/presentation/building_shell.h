@@ -15,7 +15,7 @@ class BuildingMaterialRenderer;
 class BuildingOpenView;
 class ConnectionBlocker;
 
-/// What the templates of all buildings share: a shadow, a link blocker, the highlight, the place for a label, and a
+/// What the templates of all buildings share: a link blocker, the highlight, the place for a label, and a
 /// pulse on opening and on every delivery.
 struct BuildingShell {
     static BuildingShell Add(GameObject& building);
@@ -25,7 +25,7 @@ struct BuildingShell {
     /// Has `materials` show their own colours when the building opens.
     void ThawOnOpen(BuildingMaterialRenderer& materials) const;
 
-    /// All that is seen of the building, shadow included.
+    /// All that is seen of the building.
     GameObject& look;
     /// Below `look`: the parent of the model, which pulses.
     GameObject& body;
