@@ -6,10 +6,10 @@
 namespace tanwick {
 namespace {
 
-constexpr Color kShadow = Color::Rgb(0x23306B, 0.3f);
-constexpr float kSoftness = 0.55f;
+constexpr Color kShadow = Color::Rgb(0x14407A, 0.3f);
+constexpr float kSoftness = 0.45f;
 /// Away from the sun, in radii.
-constexpr Vec3 kShift(0.14f, 0, -0.04f);
+constexpr Vec3 kShift(0.1f, 0, -0.06f);
 /// Keeps the shadow from sinking into the ground.
 constexpr Vec3 kLift(0, 0.01f, 0);
 

@@ -5,7 +5,8 @@
 /// The shaders of the world. All give premultiplied colours, and leave as little as they can to the fragment stage.
 namespace tanwick::gl::shaders {
 
-// A level face shows exactly its own colour. Faces turned from the sun go cool, those turned to it go warm.
+// A level face shows exactly its own colour. Faces turned to the sun go warm; those turned from it go cool, and
+// deeper in their own hue, which keeps warm colours from turning grey.
 inline constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -19,8 +20,8 @@ uniform float fullInflation;
 flat out vec4 color;
 out vec3 noise;
 
-const vec3 toSun = vec3(-0.55, 0.74, -0.39);
-const vec3 shade = vec3(0.58, 0.61, 0.77);
+const vec3 toSun = vec3(-0.5, 0.72, -0.48);
+const vec3 shade = vec3(0.64, 0.66, 0.8);
 const vec3 glare = vec3(0.5, 0.42, 0.2);
 
 void main() {
@@ -30,8 +31,9 @@ void main() {
     gl_Position = viewProjection * vec4(world, 1.0);
 
     float sun = max(dot(facing, toSun) + 0.3, 0.0) / (toSun.y + 0.3);
-    vec3 light = mix(shade, vec3(1.0), min(sun, 1.0)) + glare * max(sun - 1.0, 0.0);
     vec3 own = mix(swatch.rgb * mix(vec3(1.0), paint.rgb, swatch.a), paint.rgb, style.x);
+    vec3 hue = own / max(max(own.r, own.g), max(own.b, 0.01));
+    vec3 light = mix(shade * mix(vec3(1.0), hue, 0.55), vec3(1.0), min(sun, 1.0)) + glare * max(sun - 1.0, 0.0);
     color = vec4(min(own * mix(light, vec3(1.0), style.y), 1.0), 1.0) * paint.a;
     noise = vec3((vec2(world.x, world.y + world.z) * dissolve.z + dissolve.xy * 7.0) * 4.0, dissolve.w);
 }

@@ -140,8 +140,8 @@ private:
             model.chimneys.push_back({piece, origin, SwatchOf(part.color, 1).color, glm::length(space[1])});
         } else {
             const Mat4 placement = glm::translate(Mat4(1), -model.pieces[piece].pivot) * space * Lay(part);
-            SolidOf(part).AddTo(*meshes[piece], placement, SwatchOf(part.color, part.shade),
-                                SwatchOf(part.ends.empty() ? part.color : part.ends, part.shade));
+            const Swatch sides = SwatchOf(part.color, part.shade);
+            SolidOf(part).AddTo(*meshes[piece], placement, sides, part.ends.empty() ? sides : SwatchOf(part.ends, 1));
         }
     }
 
