@@ -19,8 +19,9 @@ SplashView& SplashView::Build(GameObject& object) {
     kit::Label(emblem, "TANWICK", theme::kLogo).Named("Title").Width(1000).At(Anchor::Bottom, {0, -100});
 
     view.BuildBar(safeArea);
-    view.supportButton =
-        kit::IconButton(safeArea, "icons/support").Named("Support").Pin(Anchor::TopRight, Vec2(-theme::kScreenMargin));
+    view.supportButton = kit::IconButton(safeArea, "icons/support", theme::kCream)
+                             .Named("Support")
+                             .Pin(Anchor::TopRight, Vec2(-theme::kScreenMargin));
     return view;
 }
 
