@@ -6,6 +6,12 @@
 #include "services/sdk/sdk_settings.h"
 
 namespace tanwick::services {
+namespace {
+
+/// A sum of frame times falls just short of a whole second.
+constexpr Seconds kClockTolerance = 1ms;
+
+}  // namespace
 
 void AdService::SetViews(IAdViews& value) {
     views = value;
@@ -65,7 +71,7 @@ void AdService::RefreshBanner() {
 
 Task<> AdService::PlayRewarded() {
     // Counted frame by frame, so that time spent in another application is not time watched.
-    for (Seconds watched = 0s; watched < kRewardedLength; watched += Seconds(Time::UnscaledDelta())) {
+    for (Seconds watched = 0s; watched + kClockTolerance < kRewardedLength; watched += Seconds(Time::UnscaledDelta())) {
         if (views) views->SetRewardedProgress(watched, kRewardedLength);
         co_await NextFrame();
     }
