@@ -1,21 +1,24 @@
 #include "app/game.h"
 
 #include "app/ads/placeholder_ads.h"
+#include "app/gameplay/core_behaviour.h"
+#include "app/installers/installers.h"
 #include "app/splash/scene_managers.h"
-#include "engine/render/camera.h"
+#include "engine/inject/scene_context.h"
 #include "engine/scene/scene_manager.h"
 #include "game/foundation/levels/scene_names.h"
-#include "game/sdk/zandor_wrapper.h"
+#include "game/monetisation/ads/zandor_wrapper_app.h"
 
 namespace tanwick::game {
 
 void StartGame() {
-    ZandorWrapper::Initialize();
+    ZandorWrapperApp::Init();
     PlaceholderAds::Install();
+    AppInstaller::InstallBindings(AppContainer());
 
     Scenes().Register(kFirstEnterScene, FirstEnterSceneManager::BuildScene);
     Scenes().Register(kLevelReloadScene, LevelReloadSceneManager::BuildScene);
-    Scenes().Register(kGameplayScene, [](GameObject& root) { root.AddChild("Camera").AddComponent<Camera>(); });
+    Scenes().Register(kGameplayScene, CoreBehaviour::BuildScene);
     Scenes().Load(kFirstEnterScene);
 }
 

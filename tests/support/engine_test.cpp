@@ -20,9 +20,18 @@ bool Contains(const LogLine& line, std::string_view part) {
     return line.text.find(part) != std::string::npos;
 }
 
+std::string LoggedErrors() {
+    std::string errors;
+    for (const LogLine& line : Global<LogHistory>().recent) {
+        if (line.level == LogLevel::Error) errors += "\n  " + line.text;
+    }
+    return errors;
+}
+
 }  // namespace
 
 EngineTest::EngineTest() {
+    Log::MuteTerminal();
     options.dataDir = MakeTemporaryFolder();
     options.assetsDir = FindAssetsFolder();
     StartApplication();
@@ -42,7 +51,7 @@ void EngineTest::StartApplication() {
 void EngineTest::KillApplication() {
     if (!application) return;
     Scenes().Shutdown();
-    EXPECT_EQ(Global<LogHistory>().errorCount, 0) << "Errors were logged that the test does not expect";
+    EXPECT_EQ(Global<LogHistory>().errorCount, 0) << "The test does not expect these errors:" << LoggedErrors();
     application.reset();
 }
 

@@ -36,6 +36,10 @@ void SetTerminalLevel(LogLevel level) {
     Terminal().set_level(ToTerminalLevel(level));
 }
 
+void MuteTerminal() {
+    Terminal().set_level(spdlog::level::off);
+}
+
 void Write(LogLevel level, std::string text) {
     Terminal().log(ToTerminalLevel(level), spdlog::string_view_t(text));
     if (!Context::Exists()) return;

@@ -37,6 +37,7 @@ namespace Log {
 
 /// Lines below this level are kept off the terminal; at first only errors are shown.
 void SetTerminalLevel(LogLevel level);
+void MuteTerminal();
 void Write(LogLevel level, std::string text);
 void Exception(const std::exception_ptr& error);
 

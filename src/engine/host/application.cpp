@@ -61,7 +61,7 @@ void Application::Step() {
             Global<Input>().Post(event);
         }
     }
-    if (hasQuit) return;
+    if (hasQuit || HasFailed()) return;
 
     const Screen screen = host.CurrentScreen();
     const bool resized = std::exchange(Global<Screen>(), screen) != screen;
@@ -74,14 +74,14 @@ void Application::Step() {
 }
 
 void Application::Quit() {
-    if (std::exchange(hasQuit, true)) return;
+    if (HasFailed() || std::exchange(hasQuit, true)) return;
     Scenes().NotifyQuit();
     Quitting.Raise();
     Prefs().Flush();
 }
 
 void Application::SetFocus(bool focus) {
-    if (hasQuit || std::exchange(hasFocus, focus) == focus) return;
+    if (hasQuit || HasFailed() || std::exchange(hasFocus, focus) == focus) return;
     if (!focus) Global<Input>().CancelAll();
     Scenes().NotifyFocus(focus);
     FocusChanged.Raise(focus);

@@ -35,7 +35,7 @@ public:
 
     bool HasFocus() const { return hasFocus; }
     bool HasQuit() const { return hasQuit; }
-    /// A `FatalError` was logged. The program should end without quitting, so that nothing half-built is saved.
+    /// A `FatalError` was logged. No frame runs and nothing is saved any more, and the program should end.
     bool HasFailed() const { return Global<LogHistory>().sawFatalError; }
     Host& Device() const { return host; }
     const ApplicationOptions& Options() const { return options; }
