@@ -5,22 +5,22 @@
 namespace tanwick::game {
 namespace {
 
-constexpr Color kSelectionColor = Color::Rgb(0xFFE45C);
+constexpr Color kSelectionColor = Color::Rgb(0xFFC92E);
 constexpr Color kUnconnectedColor = Color::Rgb(0xF0503C);
 constexpr Color kUpgradeColor = Color::Rgb(0xFFC92E);
 
-/// A ring of light that rises around the building.
+/// A ring of sparks that rises around the building.
 ParticleEffect Highlight() {
-    return {.rate = 110,
-            .burst = 40,
-            .lifetime = 0.7f,
+    return {.rate = 70,
+            .burst = 36,
+            .lifetime = 0.8f,
             .playOnEnable = true,
-            .radius = 0.72f,
+            .radius = 0.84f,
             .fromRim = true,
-            .velocity = {0, 0.6f, 0},
-            .shape = ParticleEffect::Shape::Glow,
-            .startSize = 0.42f,
-            .endSize = 0.1f};
+            .velocity = {0, 0.45f, 0},
+            .shape = ParticleEffect::Shape::Sparkle,
+            .startSize = 0.5f,
+            .endSize = 0.12f};
 }
 
 ParticleEffect UpgradeBurst() {
@@ -42,7 +42,7 @@ ParticleEffect UpgradeBurst() {
 
 BuildingEffect& BuildingEffect::Add(GameObject& building) {
     GameObject& highlight = building.AddChild("Highlight", false);
-    highlight.transform().SetLocalPosition({0, 0.15f, 0});
+    highlight.transform().SetLocalPosition({0, 0.2f, 0});
     return building.AddComponent<BuildingEffect>(
         highlight.AddComponent<ParticleSystem>(Highlight()),
         building.AddChild("Upgrade").AddComponent<ParticleSystem>(UpgradeBurst()));
@@ -71,7 +71,9 @@ void BuildingEffect::SetColor(EffectGradientType effectGradientType, EffectGradi
 }
 
 Gradient BuildingEffect::GetGradient(EffectGradientType effectGradientType) {
-    return Gradient::Fading(effectGradientType == EffectGradientType::Selection ? kSelectionColor : kUnconnectedColor);
+    const Color color = effectGradientType == EffectGradientType::Selection ? kSelectionColor : kUnconnectedColor;
+    // Starting white, it stands out on tiles of any colour.
+    return {{{0, Color{}.WithAlpha(0)}, {0.1f, Color{}}, {0.35f, Color{}}, {0.7f, color}, {1, color.WithAlpha(0)}}};
 }
 
 void BuildingEffect::StartUpgradeEffect() {

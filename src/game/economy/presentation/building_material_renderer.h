@@ -12,9 +12,7 @@ class MeshRenderer;
 
 namespace tanwick::game {
 
-class LevelSectorInfoProvider;
 class MaterialsSettings;
-class Mountains;
 
 /// Shows a building frozen, in the one closed material, until it is told to give it its own colours back.
 class BuildingMaterialRenderer : public Component {
@@ -41,18 +39,6 @@ private:
 class ManualBuildingMaterialRenderer final : public BuildingMaterialRenderer {
 private:
     void Awake() override {}
-};
-
-/// Opens mountains in the colours of their sector, which come in the same order in every run.
-class MountainMaterialRenderer final : public BuildingMaterialRenderer {
-public:
-    explicit MountainMaterialRenderer(const Mountains& mountains) : mountains(mountains) {}
-
-    void SetOpenState() override;
-
-private:
-    Inject<LevelSectorInfoProvider> levelSectorInfoProvider;
-    const Mountains& mountains;
 };
 
 }  // namespace tanwick::game
