@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/economy/quests/quests_service.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/levels/game_level_service.h"
 
@@ -21,6 +22,7 @@ void GameplayComposer::Stop(const Inject<Service>& service) {
 
 Task<> GameplayComposer::Initialize() {
     Start(gameLevelService);
+    Start(questsService);
     Start(intervalTickService);
     co_return;
 }

@@ -9,6 +9,7 @@ namespace tanwick::game {
 
 class GameLevelService;
 class IntervalTickService;
+class QuestsService;
 
 /// Initialises, ticks and disposes, in a fixed order, those services of the gameplay scene whose order matters.
 class GameplayComposer final : public IAsyncManuallyInitializable,
@@ -29,6 +30,7 @@ private:
     void Stop(const Inject<Service>& service);
 
     Inject<GameLevelService> gameLevelService;
+    Inject<QuestsService> questsService;
     Inject<IntervalTickService> intervalTickService;
     Inject<SceneCancellationToken> sceneCancellationToken;
 

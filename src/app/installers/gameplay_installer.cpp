@@ -2,10 +2,16 @@
 #include "app/gameplay/gameplay_director.h"
 #include "app/installers/installers.h"
 #include "engine/inject/container.h"
+#include "game/economy/buildings/building_model_builder.h"
+#include "game/economy/prices/calculate_resource_price.h"
+#include "game/economy/prices/resource_exchange.h"
+#include "game/economy/quests/quests_service.h"
+#include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/prefs/user_data_provider.h"
 #include "game/foundation/signals.h"
+#include "game/map/map.h"
 
 namespace tanwick::game {
 namespace {
@@ -14,10 +20,21 @@ void BindCoreServices(Container& container) {
     container.Bind<SceneCancellationToken>();
     container.Bind<GameplayDirector>().WhenInjectedInto<CoreBehaviour>();
     container.Bind<GameplayComposer>().WhenInjectedInto<GameplayDirector>();
+    container.Bind<UserResourceStorage>();
+    container.Bind<Map>();
     container.BindFromHierarchy<WorldHierarchyProvider>();
     container.BindFromHierarchy<UIHierarchyProvider>();
     container.Bind<UserLevelDataProvider>();
     container.Bind<IntervalTickService>();
+}
+
+void BindEconomy(Container& container) {
+    container.Bind<ResourceStorage::Factory>();
+    container.Bind<GlobalResourceStorage>();
+    container.Bind<CalculateResourcePrice>();
+    container.Bind<QuestsService>().WithHooks();
+    container.Bind<BuildingModelBuilder>();
+    container.Bind<ResourceExchange>();
 }
 
 void BindSignals(Container& container) {
@@ -33,6 +50,7 @@ void BindSignals(Container& container) {
 
 void GameplayInstaller::InstallBindings(Container& container) {
     BindCoreServices(container);
+    BindEconomy(container);
     BindSignals(container);
 }
 
