@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/gameplay/core_gameplay_feature_composer.h"
 #include "engine/core/log.h"
 #include "game/economy/quests/quests_service.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/progression/goals/goal_info_provider.h"
+#include "game/progression/upgrades/level_upgrades_service.h"
 
 namespace tanwick::game {
 
@@ -22,8 +25,11 @@ void GameplayComposer::Stop(const Inject<Service>& service) {
 
 Task<> GameplayComposer::Initialize() {
     Start(gameLevelService);
+    Start(goalInfoProvider);
+    Start(levelUpgradesService);
     Start(questsService);
     Start(intervalTickService);
+    Start(coreGameplayFeatureComposer);
     co_return;
 }
 
@@ -32,6 +38,7 @@ void GameplayComposer::Tick() {}
 void GameplayComposer::LateTick() {}
 
 void GameplayComposer::Dispose() {
+    Stop(coreGameplayFeatureComposer);
     sceneCancellationToken->Dispose();
 }
 

@@ -7,8 +7,11 @@
 
 namespace tanwick::game {
 
+class CoreGameplayFeatureComposer;
 class GameLevelService;
+class GoalInfoProvider;
 class IntervalTickService;
+class LevelUpgradesService;
 class QuestsService;
 
 /// Initialises, ticks and disposes, in a fixed order, those services of the gameplay scene whose order matters.
@@ -30,8 +33,11 @@ private:
     void Stop(const Inject<Service>& service);
 
     Inject<GameLevelService> gameLevelService;
+    Inject<GoalInfoProvider> goalInfoProvider;
+    Inject<LevelUpgradesService> levelUpgradesService;
     Inject<QuestsService> questsService;
     Inject<IntervalTickService> intervalTickService;
+    Inject<CoreGameplayFeatureComposer> coreGameplayFeatureComposer;
     Inject<SceneCancellationToken> sceneCancellationToken;
 
     std::vector<const void*> initialised;

@@ -1,4 +1,5 @@
 #include "app/gameplay/core_behaviour.h"
+#include "app/gameplay/core_gameplay_feature_composer.h"
 #include "app/gameplay/gameplay_director.h"
 #include "app/installers/installers.h"
 #include "engine/inject/container.h"
@@ -17,6 +18,7 @@ namespace tanwick::game {
 namespace {
 
 void BindCoreServices(Container& container) {
+    container.Bind<CoreGameplayFeatureComposer>();
     container.Bind<SceneCancellationToken>();
     container.Bind<GameplayDirector>().WhenInjectedInto<CoreBehaviour>();
     container.Bind<GameplayComposer>().WhenInjectedInto<GameplayDirector>();
@@ -52,6 +54,9 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindCoreServices(container);
     BindEconomy(container);
     BindSignals(container);
+    InventoryInstaller::InstallBindings(container);
+    LevelUpgradesInstaller::InstallBindings(container);
+    GoalInstaller::InstallBindings(container);
 }
 
 }  // namespace tanwick::game

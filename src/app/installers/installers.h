@@ -16,4 +16,18 @@ namespace GameplayInstaller {
 void InstallBindings(Container& container);
 }
 
+// The features of the gameplay scene, which `GameplayInstaller` runs after its own bindings.
+
+namespace InventoryInstaller {
+void InstallBindings(Container& container);
+}
+
+namespace LevelUpgradesInstaller {
+void InstallBindings(Container& container);
+}
+
+namespace GoalInstaller {
+void InstallBindings(Container& container);
+}
+
 }  // namespace tanwick::game

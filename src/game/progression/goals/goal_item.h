@@ -13,7 +13,7 @@ struct GoalRuntimeData {
 };
 
 /// A running goal: it watches what its type counts and keeps its own progress.
-/// It can be read until the scene ends, also after it is claimed.
+/// Once it is claimed a `Ref` to it reads as empty, but it stays readable until the scene ends.
 class IGoalItem : public Owner {
 public:
     virtual const game::GoalData& GoalData() const = 0;
@@ -21,7 +21,6 @@ public:
     virtual const game::GoalRuntimeData& GoalRuntimeData() const = 0;
 
     virtual void Initialize() = 0;
-    /// Ends all its subscriptions. What it holds can still be read.
     virtual void Dispose() = 0;
 
     Event<IGoalItem&> Changed;  ///< The progress or the completion may have changed.

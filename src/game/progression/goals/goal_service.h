@@ -58,7 +58,9 @@ public:
 
 private:
     bool TryStartGoal(const GoalData& data);
+    bool TryStartNextGoal();
     void BootstrapFirstGoals();
+    /// For a save of whose goals the list no longer has any.
     void ContinueShortenedList();
     void CheckRocketGoalForTaskCompletion();
     void SaveGoals();

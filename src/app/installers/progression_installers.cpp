@@ -1,0 +1,34 @@
+#include "app/installers/installers.h"
+#include "engine/inject/container.h"
+#include "game/foundation/settings/settings.h"
+#include "game/progression/goals/goal_info_provider.h"
+#include "game/progression/goals/goal_settings.h"
+#include "game/progression/inventory/inventory_data_layer.h"
+#include "game/progression/inventory/inventory_feature.h"
+#include "game/progression/upgrades/buy_upgrade_command.h"
+#include "game/progression/upgrades/level_upgrades_data_layer.h"
+#include "game/progression/upgrades/level_upgrades_service.h"
+
+namespace tanwick::game {
+
+void InventoryInstaller::InstallBindings(Container& container) {
+    container.BindInstance(Settings<InventorySettings>());
+    container.Bind<InventoryFeature>();
+    container.Bind<InventoryDataLayer>();
+    container.DeclareSignals<UpgradeInventoryItemSignal>();
+}
+
+void LevelUpgradesInstaller::InstallBindings(Container& container) {
+    container.Bind<LevelUpgradesService>().Eager();
+    container.Bind<LevelUpgradesDataLayer>();
+    container.DeclareSignals<BuyUpgradeSignal>();
+    container.BindCommand<BuyUpgradeSignal, BuyUpgradeCommand>(
+        [](BuyUpgradeCommand& command, const BuyUpgradeSignal& signal) { command.Execute(signal.item); });
+}
+
+void GoalInstaller::InstallBindings(Container& container) {
+    container.BindInstance(Settings<GoalSettings>());
+    container.Bind<GoalInfoProvider>();
+}
+
+}  // namespace tanwick::game
