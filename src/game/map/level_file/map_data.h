@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,13 @@ struct MapData {
 
         void Fields(JsonFields& f);
     };
+
+    /// The first of the records at that hex, or null.
+    template <class Record>
+    static const Record* At(const std::vector<Record>& records, Hex position) {
+        const auto found = std::ranges::find(records, position, &Placed::Position);
+        return found == records.end() ? nullptr : &*found;
+    }
 
     std::vector<TileData> tiles;
     std::vector<BuildingData> buildings;

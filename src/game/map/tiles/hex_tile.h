@@ -48,6 +48,8 @@ public:
     game::TileBorder& TileBorder() const { return *tileBorder; }
     game::TileBorder& TileBorderWithOpenTiles() const { return *tileBorderWithOpenTiles; }
     game::TileBorder& SnowTileBorder() const { return *snowTileBorder; }
+    /// The foam at its foot, on the edges that face the sea.
+    game::TileBorder& Water() const { return *water; }
     bool FogShown() const;
 
     MaterialPtr SharedMaterial() const;
@@ -70,7 +72,7 @@ private:
     game::TileBorder* tileBorder = nullptr;
     game::TileBorder* tileBorderWithOpenTiles = nullptr;
     game::TileBorder* snowTileBorder = nullptr;
-    GameObject* water = nullptr;
+    game::TileBorder* water = nullptr;
     HexTileAnimationHide* hexTileAnimationHide = nullptr;
     bool open = false;
     bool locked = false;
