@@ -32,7 +32,7 @@ struct Extent : JsonCodec<Vec3> {
         } else {
             extent = ReadAs<Vec3>(input);
         }
-        if (extent.x <= 0 || extent.y <= 0 || extent.z <= 0) input.Fail("must be above zero");
+        if (extent.x <= 0 || extent.y < 0 || extent.z <= 0) input.Fail("must be above zero");
     }
 };
 
