@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/async/task.h"
+#include "engine/core/injection.h"
+#include "engine/core/owner.h"
+
+namespace tanwick::game {
+
+class BoosterModel;
+class BuildingModelBuilder;
+class CalculateResourcePrice;
+class CityModel;
+class ConnectionsService;
+class GlobalResourceStorage;
+class GoalBuildingModel;
+class IHexBuilding;
+class Map;
+class PlayStateDataLayer;
+class QuestModel;
+
+/// Sells what has arrived in a city.
+class CompleteConnectionTransferToCityCommand {
+public:
+    void Execute(std::string_view resource, int amount, CityModel& cityModel) const;
+
+private:
+    Inject<CalculateResourcePrice> calculateResourcePrice;
+    Inject<BoosterModel> boosterModel;
+    Inject<GlobalResourceStorage> wallet;
+};
+
+/// Moves the rocket on to its next task, which needs new links.
+class CompleteGoalBuildingCommand {
+public:
+    void Execute(GoalBuildingModel& goalBuildingModel) const;
+
+private:
+    Inject<BuildingModelBuilder> modelBuilder;
+    Inject<ConnectionsService> connectionsService;
+};
+
+/// Pays for a quest, twice over with `x2`, and takes its site off the map.
+class CompleteQuestCommand {
+public:
+    void Execute(QuestModel& questModel, bool x2) const;
+
+private:
+    Inject<GlobalResourceStorage> wallet;
+    Inject<ConnectionsService> connectionsService;
+    Inject<Map> map;
+    Inject<PlayStateDataLayer> playStateDataLayer;
+};
+
+/// Raises a building by one level, unless it is at its top. Whether the player can afford that is for the caller to
+/// ask first.
+class UpgradeBuildingCommand final : public Owner {
+public:
+    Task<> Execute(IHexBuilding& building, bool isFree);
+
+private:
+    Inject<GlobalResourceStorage> wallet;
+    Inject<Map> map;
+};
+
+}  // namespace tanwick::game
