@@ -4,6 +4,8 @@
 
 #include "app/gameplay/core_gameplay_feature_composer.h"
 #include "engine/core/log.h"
+#include "game/economy/boosts/booster_model.h"
+#include "game/economy/income/gpm_service.h"
 #include "game/economy/quests/quests_service.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/levels/game_level_service.h"
@@ -28,17 +30,22 @@ Task<> GameplayComposer::Initialize() {
     Start(goalInfoProvider);
     Start(levelUpgradesService);
     Start(questsService);
+    Start(gpmService);
     Start(intervalTickService);
+    Start(boosterModel);
     Start(coreGameplayFeatureComposer);
     co_return;
 }
 
-void GameplayComposer::Tick() {}
+void GameplayComposer::Tick() {
+    boosterModel->Tick();
+}
 
 void GameplayComposer::LateTick() {}
 
 void GameplayComposer::Dispose() {
     Stop(coreGameplayFeatureComposer);
+    Stop(gpmService);
     sceneCancellationToken->Dispose();
 }
 

@@ -7,9 +7,11 @@
 
 namespace tanwick::game {
 
+class BoosterModel;
 class CoreGameplayFeatureComposer;
 class GameLevelService;
 class GoalInfoProvider;
+class GPMService;
 class IntervalTickService;
 class LevelUpgradesService;
 class QuestsService;
@@ -36,6 +38,8 @@ private:
     Inject<GoalInfoProvider> goalInfoProvider;
     Inject<LevelUpgradesService> levelUpgradesService;
     Inject<QuestsService> questsService;
+    Inject<BoosterModel> boosterModel;
+    Inject<GPMService> gpmService;
     Inject<IntervalTickService> intervalTickService;
     Inject<CoreGameplayFeatureComposer> coreGameplayFeatureComposer;
     Inject<SceneCancellationToken> sceneCancellationToken;

@@ -1,7 +1,7 @@
 #include "app/gameplay/hierarchies.h"
 #include "engine/render/camera.h"
-#include "engine/render/effects/line_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/economy/connections/link_line.h"
 #include "game/map/hex/hex_layout.h"
 
 namespace tanwick::game {
@@ -36,7 +36,7 @@ WorldHierarchyProvider& BuildWorldHierarchy(GameObject& object) {
 
     world.connectionRoot = &object.AddChild("Connections");
     world.resourceRoot = &object.AddChild("Resources");
-    world.connectionPreview = &object.AddChild("ConnectionPreview").AddComponent<LineRenderer>();
+    world.connectionPreview = &object.AddChild("ConnectionPreview").AddComponent<LinkLine>();
     return world;
 }
 

@@ -54,6 +54,10 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindCoreServices(container);
     BindEconomy(container);
     BindSignals(container);
+    ConnectionsInstaller::InstallBindings(container);
+    IncomeInstaller::InstallBindings(container);
+    CommandsInstaller::InstallBindings(container);
+    OfflineEarningInstaller::InstallBindings(container);
     InventoryInstaller::InstallBindings(container);
     LevelUpgradesInstaller::InstallBindings(container);
     GoalInstaller::InstallBindings(container);

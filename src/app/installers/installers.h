@@ -18,6 +18,22 @@ void InstallBindings(Container& container);
 
 // The features of the gameplay scene, which `GameplayInstaller` runs after its own bindings.
 
+namespace ConnectionsInstaller {
+void InstallBindings(Container& container);
+}
+
+namespace IncomeInstaller {
+void InstallBindings(Container& container);
+}
+
+namespace CommandsInstaller {
+void InstallBindings(Container& container);
+}
+
+namespace OfflineEarningInstaller {
+void InstallBindings(Container& container);
+}
+
 namespace InventoryInstaller {
 void InstallBindings(Container& container);
 }
