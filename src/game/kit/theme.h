@@ -15,7 +15,9 @@ inline constexpr Color kRed = Color::Rgb(0xF0503C);       ///< Close, alert.
 inline constexpr Color kGold = Color::Rgb(0xFFC92E);      ///< Coins, stars.
 inline constexpr Color kDisabled = Color::Rgb(0x9AA1BC);  ///< Cannot pay.
 inline constexpr Color kWhite = Color::Rgb(0xFFFFFF);
+inline constexpr Color kBlack = Color::Rgb(0x000000);
 inline constexpr Color kClear = kWhite.WithAlpha(0);
+inline constexpr Color kFaded = kWhite.WithAlpha(0.6f);  ///< Tints a picture that is out of use.
 
 inline constexpr Color kMutedInk = Color::Rgb(0x767CA8);   ///< Secondary text.
 inline constexpr Color kGreenInk = Color::Rgb(0x2E9E3A);   ///< Gains, on light ground.

@@ -1,0 +1,74 @@
+#include "game/hud/bottom_bar/bottom_hud_provider.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/hud/bottom_bar/button_markers.h"
+#include "game/kit/kit.h"
+
+namespace tanwick::game {
+namespace {
+
+constexpr float kDockHeight = 224;
+/// The dock reaches past the banner's room and the edge of the screen, so that it never floats.
+constexpr float kDockOverhang = 400;
+
+template <class Marker>
+Marker& AddMarker(BottomHudButton& button) {
+    GameObject& dot = kit::Marker(button.MarkerContainer()).Hidden();
+    return button.gameObject().AddComponent<Marker>(dot);
+}
+
+}  // namespace
+
+BottomHudProvider& BottomHudProvider::AddTo(GameObject& safeArea) {
+    const auto withBanner = kit::Box(safeArea, "WithBanner").Fill({0, 0, 0, theme::kBannerHeight});
+    const auto withoutBanner = kit::Box(safeArea, "WithoutBanner").Fill();
+    auto& bar = kit::Box(withoutBanner, "BottomBar").DockBottom(kDockHeight)->AddComponent<BottomHudProvider>();
+    bar.withAdBannerRoot = withBanner;
+    bar.withoutAdBannerRoot = withoutBanner;
+    bar.BuildDock();
+    return bar;
+}
+
+void BottomHudProvider::BuildDock() {
+    dockSkin = kit::Box(gameObject(), "Dock").Fill({0, 0, 0, -kDockOverhang}).Skin(theme::kDock);
+    const auto row = kit::Row(gameObject(), 16).Named("Buttons").Fill({30, 0});
+    shopButton = BottomHudButton::AddTo(row, "Shop", "icons/shop", "SHOP");
+    inventoryButton = BottomHudButton::AddTo(row, "Inventory", "icons/bag", "ITEMS");
+    upgradesButton = BottomHudButton::AddTo(row, "Upgrades", "icons/arrow_up", "UPGRADES");
+    goalsButton = BottomHudButton::AddTo(row, "Goals", "icons/flag", "GOALS");
+
+    inventoryButtonMarker = AddMarker<InventoryButtonMarker>(*inventoryButton);
+    upgradesButtonMarker = AddMarker<UpgradesButtonMarker>(*upgradesButton);
+}
+
+void BottomHudProvider::Initialize() {
+    upgradesButtonMarker->Initialize();
+    inventoryButtonMarker->Initialize();
+}
+
+void BottomHudProvider::Dispose() {
+    upgradesButtonMarker->Dispose();
+    inventoryButtonMarker->Dispose();
+}
+
+void BottomHudProvider::SetButtonActive(BottomHudButton& button, bool isActive, bool isInteractable) {
+    button.SetVisible(isActive);
+    button.SetInteractable(isInteractable);
+}
+
+void BottomHudProvider::SetAdMarginActive(bool isActive) {
+    GameObject& root = isActive ? *withAdBannerRoot : *withoutAdBannerRoot;
+    if (gameObject().Parent() == &root) return;
+    gameObject().SetParent(root);
+    RectOf(*this).DockBottom(kDockHeight);
+}
+
+void BottomHudProvider::LateUpdate() {
+    // An empty dock would only hide the map.
+    dockSkin->SetActive(std::ranges::any_of(std::array{shopButton, inventoryButton, upgradesButton, goalsButton},
+                                            [](const auto& button) { return button->gameObject().ActiveSelf(); }));
+}
+
+}  // namespace tanwick::game

@@ -1,0 +1,55 @@
+#include "game/hud/layout/hud_provider.h"
+
+#include "engine/ui/canvas.h"
+#include "game/foundation/identity/constants.h"
+#include "game/kit/kit.h"
+
+namespace tanwick::game {
+namespace {
+
+constexpr float kWalletHeight = 96;
+constexpr float kGoalsBarTop = theme::kScreenMargin + kWalletHeight + 24;
+constexpr float kGoalsBarHeight = 136;
+constexpr float kColumnsTop = kGoalsBarTop + kGoalsBarHeight + 44;
+
+kit::Widget<> SideColumn(GameObject& safeArea, Vec2 corner) {
+    const float inward = corner == Anchor::TopLeft ? theme::kScreenMargin : -theme::kScreenMargin;
+    return kit::Column(safeArea, 28).Size(170, 900).Pin(corner, {inward, -kColumnsTop}).Align(Anchor::Top);
+}
+
+}  // namespace
+
+HudProvider& HudProvider::Build(GameObject& object) {
+    auto& hud = object.AddComponent<HudProvider>();
+    GameObject& safeArea = SafeArea::Create(object);
+    hud.BuildTop(safeArea);
+    hud.leftColumn = SideColumn(safeArea, Anchor::TopLeft).Named("Left");
+    hud.rightColumn = SideColumn(safeArea, Anchor::TopRight).Named("Right");
+    hud.bottomHudProvider = BottomHudProvider::AddTo(safeArea);
+
+    GameObject& fade = Canvas::Create(object, "Fade", theme::order::kEffects + 1).gameObject();
+    hud.fadeImage = kit::Backdrop(fade, theme::kBlack).Hidden();
+    return hud;
+}
+
+void HudProvider::BuildTop(GameObject& safeArea) {
+    using namespace Constants::ResourceConstant;
+    topRow = kit::Row(safeArea).Named("Top").DockTop(kWalletHeight, theme::kScreenMargin);
+    coinCurrencyBar = CurrencyBar::AddTo(*topRow, "Coins", CoinGuid, "coin");
+    crystalCurrencyBar = CurrencyBar::AddTo(*topRow, "Crystals", CrystalGuid, "crystal");
+    kit::Spacer(*topRow);
+}
+
+void HudProvider::Initialize() {
+    bottomHudProvider->Initialize();
+    coinCurrencyBar->Initialize();
+    crystalCurrencyBar->Initialize();
+}
+
+void HudProvider::Dispose() {
+    bottomHudProvider->Dispose();
+    coinCurrencyBar->Dispose();
+    crystalCurrencyBar->Dispose();
+}
+
+}  // namespace tanwick::game
