@@ -1,15 +1,36 @@
 #include "app/gameplay/hierarchies.h"
 #include "engine/ui/canvas.h"
+#include "game/hud/fly/fly_resource.h"
+#include "game/hud/layout/hud_provider.h"
+#include "game/hud/windows/windows_provider.h"
 #include "game/kit/theme.h"
 
 namespace tanwick::game {
+namespace {
+
+/// From back to front: a window comes after every window that opens it.
+WindowsProvider& BuildWindows(GameObject& canvas) {
+    auto& windows = canvas.AddComponent<WindowsProvider>();
+    return windows;
+}
+
+}  // namespace
 
 UIHierarchyProvider& BuildUIHierarchy(GameObject& object) {
     object.SetName("UI");
     auto& ui = object.AddComponent<UIHierarchyProvider>();
+    const auto canvas = [&object](const char* name, int order) -> GameObject& {
+        return Canvas::Create(object, name, order).gameObject();
+    };
 
-    GameObject& mapLabels = Canvas::Create(object, "MapLabels", theme::order::kMapLabels).gameObject();
+    GameObject& mapLabels = canvas("MapLabels", theme::order::kMapLabels);
     ui.sectorLocks = &AddRect(mapLabels, "SectorLocks").Stretch().gameObject();
+
+    ui.backHudProvider = &canvas("BackHud", theme::order::kHud - 1).AddComponent<BackHudProvider>();
+    ui.hudProvider = &HudProvider::Build(canvas("Hud", theme::order::kHud));
+
+    ui.windowsProvider = &BuildWindows(canvas("Windows", theme::order::kWindows));
+    canvas("FlyingResources", theme::order::kEffects).AddComponent<FlyResourceBehaviour>();
     return ui;
 }
 

@@ -58,6 +58,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     IncomeInstaller::InstallBindings(container);
     CommandsInstaller::InstallBindings(container);
     OfflineEarningInstaller::InstallBindings(container);
+    UiInstaller::InstallBindings(container);
     InventoryInstaller::InstallBindings(container);
     LevelUpgradesInstaller::InstallBindings(container);
     GoalInstaller::InstallBindings(container);

@@ -34,6 +34,10 @@ namespace OfflineEarningInstaller {
 void InstallBindings(Container& container);
 }
 
+namespace UiInstaller {
+void InstallBindings(Container& container);
+}
+
 namespace InventoryInstaller {
 void InstallBindings(Container& container);
 }

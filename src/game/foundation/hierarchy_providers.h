@@ -9,7 +9,10 @@ class LineRenderer;
 
 namespace tanwick::game {
 
+class BackHudProvider;
 class HexLayout;
+class HudProvider;
+class WindowsProvider;
 
 // The fixed points of the gameplay scene. Its templates fill these in, and all of them last as long as the scene.
 
@@ -31,6 +34,9 @@ public:
 class UIHierarchyProvider final : public Component {
 public:
     GameObject* sectorLocks = nullptr;
+    WindowsProvider* windowsProvider = nullptr;
+    BackHudProvider* backHudProvider = nullptr;
+    HudProvider* hudProvider = nullptr;
 };
 
 }  // namespace tanwick::game

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -62,7 +61,6 @@ std::string IntExtension::ToTimeFormat(int timeInSeconds) {
 }
 
 std::string EnumExtension::ToStringFormat(Rarity rarity) {
-    if (rarity < Rarity::None || rarity > Rarity::Legendary) throw std::out_of_range("rarity");
     std::string label(NameOf(rarity));
     std::ranges::transform(label, label.begin(), UpperCase);
     return label;

@@ -20,7 +20,7 @@ HintPopup& HintPopup::AddTo(GameObject& parent) {
 void HintPopup::Show(std::string_view descriptionHint) {
     textAvailable->SetText(descriptionHint);
     gameObject().SetActive(true);
-    transform().SetPosition({Screen::Size() / 2.f, 0});
+    transform().SetPosition({Global<Screen>().size / 2.f, 0});
 
     textAvailable->SetAlpha(0);
     imageBackground->SetAlpha(0);
