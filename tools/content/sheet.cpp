@@ -65,7 +65,10 @@ std::size_t Triangles(const Model& model) {
 }  // namespace
 
 void WriteModelSheet(HeadlessHost& host, const std::filesystem::path& file, std::vector<std::string> names) {
-    if (names.empty()) names = ModelNames();
+    if (names.empty()) {
+        names = ModelNames();
+        std::erase_if(names, [](const std::string& name) { return name.starts_with("parts/"); });
+    }
     const OffscreenContext context;
     Renderer renderer;
 

@@ -1,5 +1,6 @@
 #include "game/foundation/settings/settings.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/inject/container.h"
+#include "engine/render/models/model.h"
 #include "game/foundation/identity/constants.h"
 #include "game/foundation/identity/field_roles.h"
 #include "game/foundation/settings/buildings_settings.h"
@@ -92,12 +94,35 @@ TEST_F(SettingsTest, AFaultyBuildingIsRefusedWithItsPlace) {
         {R"("guid": "warehouse", "buildingTypes": "Warehouse", "levels": [{"tradeBonus": 1}])", "unknown member"},
         {R"("guid": "quest", "buildingTypes": "Quest", "levels": [{}])", "levels[0]: this kind of building has none"},
         {R"("guid": "quest", "buildingTypes": "Quest", "buildingImage": "absent")", "there is no sprite absent"},
+        {R"("guid": "quest", "buildingTypes": "Quest", "buildingImage": "model:absent")", "no sprite model:absent"},
     };
     for (const auto& [members, fault] : cases) {
         const std::string text = R"({"sceneTemplate": "", "title": "", )" + members + "}";
         EXPECT_THAT([&] { Json::FromJson<BuildingsSettings::BuildingData>(text, JsonReader::Strict); },
                     ThrowsMessage<JsonError>(HasSubstr(fault)));
     }
+}
+
+TEST_F(SettingsTest, AModelThatIsNotThereIsRefused) {
+    const std::string text = R"({"sceneTemplate": "absent"})";
+    const auto refused = ThrowsMessage<JsonError>(HasSubstr("sceneTemplate: there is no model absent"));
+    EXPECT_THAT([&] { Json::FromJson<BuildingsSettings::BuildingData>(text, JsonReader::Strict); }, refused);
+    EXPECT_THAT([&] { Json::FromJson<ResourcesSettings::ResourceType>(text, JsonReader::Strict); }, refused);
+}
+
+TEST_F(SettingsTest, EveryGoodAndItsProducerHaveModelsOfTheirOwnAndTheProducerMoves) {
+    std::set<std::string> seen;
+    for (const auto& good : Settings<ResourcesSettings>().resourceTypes) {
+        const auto* producer = Settings<BuildingsSettings>().GetDataByResource(good.guid);
+        if (!producer) continue;
+        SCOPED_TRACE(good.title);
+        EXPECT_TRUE(seen.insert(good.sceneTemplate).second);
+        EXPECT_TRUE(seen.insert(producer->sceneTemplate).second);
+        EXPECT_EQ(good.icon.Model(), good.sceneTemplate);
+        EXPECT_TRUE(std::ranges::any_of(LoadModel(producer->sceneTemplate).pieces,
+                                        [](const Model::Piece& piece) { return !piece.motions.empty(); }));
+    }
+    EXPECT_EQ(seen.size(), 70U);
 }
 
 TEST_F(SettingsTest, ABuildingRoleCanBeNarrowedToOneKind) {

@@ -176,6 +176,10 @@ const Model& LoadModel(std::string_view name) {
     return found != models.end() ? found->second : models.emplace(name, ModelBuilder().Build(name)).first->second;
 }
 
+bool ModelExists(std::string_view name) {
+    return name != kPalette && Resources::Exists(PathOf(name));
+}
+
 std::vector<std::string> ModelNames() {
     std::vector<std::string> names = Resources::List("models", ".json");
     std::erase(names, kPalette);

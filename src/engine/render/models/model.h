@@ -56,6 +56,7 @@ struct Model {
 /// Reads assets/models/NAME.json at first use; the model then lives as long as the application. Throws, naming the
 /// file and the fault.
 const Model& LoadModel(std::string_view name);
+bool ModelExists(std::string_view name);
 /// Of all that can be loaded, in alphabetical order.
 std::vector<std::string> ModelNames();
 

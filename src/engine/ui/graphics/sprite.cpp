@@ -16,6 +16,7 @@
 #include "engine/core/context.h"
 #include "engine/core/resources.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/models/model.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tanwick {
@@ -73,8 +74,7 @@ Description CutThroughTheMiddle(Vec2 size) {
 
 Description Read(Sprite sprite) {
     if (!sprite.Model().empty()) {
-        const bool exists = Resources::Exists("models/" + std::string(sprite.Model()) + ".json");
-        return exists ? CutThroughTheMiddle(kModelIconSize) : Description{};
+        return ModelExists(sprite.Model()) ? CutThroughTheMiddle(kModelIconSize) : Description{};
     }
     if (!sprite || !Resources::Exists(PathOf(sprite))) return {};
 

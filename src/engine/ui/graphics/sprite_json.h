@@ -5,12 +5,12 @@
 
 namespace tanwick {
 
-/// A sprite by its name. A picture file must exist; the empty text is no picture.
+/// A sprite by its name. Its picture file or model must exist; the empty text is no picture.
 template <>
 struct JsonCodec<Sprite> {
     static void Read(const JsonInput& input, Sprite& sprite) {
         sprite = input.Text().value_or("");
-        if (sprite && sprite.Model().empty() && !sprite.Exists()) input.Fail("there is no sprite " + sprite.Name());
+        if (sprite && !sprite.Exists()) input.Fail("there is no sprite " + sprite.Name());
     }
     static JsonValue Write(Sprite sprite) { return sprite.Name(); }
 };

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/render/models/model.h"
 #include "game/foundation/settings/buildings_settings.h"
 #include "game/foundation/settings/settings.h"
 
@@ -42,6 +43,11 @@ void PurchaseTypeAttribute::Read(const JsonInput& input, std::string& id) {
     id = input.Text().value_or("");
     const bool wellFormed = id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_.") == std::string::npos;
     if (!wellFormed) input.Fail(input.Value().Text() + " is no product id");
+}
+
+void ModelAttribute::Read(const JsonInput& input, std::string& name) {
+    name = input.Text().value_or("");
+    if (!name.empty() && !ModelExists(name)) input.Fail("there is no model " + name);
 }
 
 void SectorIDAttribute::Read(const JsonInput& input, int& sector) {

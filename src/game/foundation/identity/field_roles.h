@@ -37,6 +37,11 @@ struct PurchaseTypeAttribute : JsonCodec<std::string> {
     static void Read(const JsonInput& input, std::string& id);
 };
 
+/// The name of a model in assets/models.
+struct ModelAttribute : JsonCodec<std::string> {
+    static void Read(const JsonInput& input, std::string& name);
+};
+
 /// The number of a sector, or 0 for none.
 struct SectorIDAttribute : JsonCodec<int> {
     static void Read(const JsonInput& input, int& sector);

@@ -75,7 +75,7 @@ void BuildingsSettings::BuildingData::Validate() {
 }
 
 void BuildingsSettings::BuildingData::Fields(JsonFields& f) {
-    f.Required("sceneTemplate", sceneTemplate);
+    f.Required("sceneTemplate", sceneTemplate, ModelAttribute{});
     f("previewColor", previewColor);
     f.Required("guid", guid);
     f.Required("title", title);

@@ -7,7 +7,7 @@
 namespace tanwick::game {
 
 void ResourcesSettings::ResourceType::Fields(JsonFields& f) {
-    f("sceneTemplate", sceneTemplate);
+    f("sceneTemplate", sceneTemplate, ModelAttribute{});
     f.Required("guid", guid, ResourceTypeAttribute{});
     f.Required("title", title);
     f("isFontIconExists", isFontIconExists);
