@@ -59,7 +59,7 @@ TEST_F(ModelTest, AFaultIsReportedWithItsFile) {
         {R"({"box": 1, "color": "mauve"})", "mauve"},
         {R"({"box": 1, "color": "red", "bevl": 1})", "bevl"},
         {R"({"box": 1, "cone": 1, "color": "red"})", "exactly one"},
-        {R"({"box": [1, 0, 1], "color": "red"})", "parts[0].box"},
+        {R"({"box": [1, -1, 1], "color": "red"})", "parts[0].box"},
         {R"({"box": 1, "color": "red", "spin": {"period": 0}})", "period"},
         {R"({"parts": [{"use": "bad"}]})", "itself"},
     };
