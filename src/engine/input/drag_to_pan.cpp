@@ -44,7 +44,9 @@ void DragToPan::Update() {
         velocity *= std::exp(-friction * delta);
         move = velocity * delta;
     }
-    if (move != Vec3(0)) transform().SetPosition(transform().Position() + move);
+    if (move == Vec3(0)) return;
+    transform().SetPosition(transform().Position() + move);
+    Moved.Raise();
 }
 
 Vec3 DragToPan::DragOfThisFrame() const {

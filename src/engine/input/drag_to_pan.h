@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/input/finger.h"
 #include "engine/scene/component.h"
 
@@ -25,6 +26,8 @@ public:
 
     void Update() override;
     void OnApplicationFocus(bool) override { StopGliding(); }
+
+    Event<> Moved;
 
 private:
     Vec3 DragOfThisFrame() const;

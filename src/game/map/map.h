@@ -13,6 +13,7 @@ class GameObject;
 
 namespace tanwick::game {
 
+class GoalBuilding;
 class HexTile;
 class IConnectable;
 class IHexBuilding;
@@ -40,6 +41,7 @@ public:
     /// Throws for a hex without a tile.
     HexTile& GetHexTile(Hex hex) const { return *tiles.At(hex); }
     HexTile* FindTile(Hex hex) const;
+    int HighestSector() const;
     int OpenTileCount() const;
     int OpenTileCount(int sector) const;
 
@@ -48,6 +50,8 @@ public:
     const BuildingList& GetAllBuildings() const { return allBuildings; }
     const std::vector<game::Mountains*>& Mountains() const { return mountains; }
     IHexBuilding* FindBuilding(Hex hex) const;
+    /// The first; a composed map has exactly one.
+    GoalBuilding* FindRocket() const;
 
     /// Null unless a building exists there.
     IHexBuilding* TryGetBuilding(Hex hex) const;

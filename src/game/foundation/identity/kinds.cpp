@@ -6,11 +6,24 @@
 
 namespace tanwick::game {
 
-std::string_view NameOf(Rarity rarity) {
-    for (const JsonName& named : JsonNames(rarity)) {
-        if (named.value == static_cast<int>(rarity)) return named.name;
+namespace {
+
+template <class Enum>
+std::string_view FindName(Enum value, const char* what) {
+    for (const JsonName& named : JsonNames(value)) {
+        if (named.value == static_cast<int>(value)) return named.name;
     }
-    throw std::out_of_range("rarity");
+    throw std::out_of_range(what);
+}
+
+}  // namespace
+
+std::string_view NameOf(Rarity rarity) {
+    return FindName(rarity, "rarity");
+}
+
+std::string_view NameOf(BuildingTypes kind) {
+    return FindName(kind, "kind");
 }
 
 std::span<const JsonName> JsonNames(BuildingTypes) {

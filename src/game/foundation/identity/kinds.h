@@ -38,6 +38,7 @@ enum class RewardType { Resources, Cards, RandomCard };
 
 /// "Common", "Rare" and so on.
 std::string_view NameOf(Rarity rarity);
+std::string_view NameOf(BuildingTypes kind);
 
 std::span<const JsonName> JsonNames(BuildingTypes);
 std::span<const JsonName> JsonNames(Rarity);

@@ -25,6 +25,7 @@ GameLevelService::GameLevelService(const LevelsSettings& settings, UserDataProvi
 
 void GameLevelService::Initialize() {
     cycledIndex = userDataProvider.levelUserDataProvider.currentCycledIndex.Value();
+    beginsAnew = userLevelDataLayer.IsBetweenLevels();
     SetLevels();
     currentLevelData = TryGetCurrentLevel();
     // The chain may have been shortened since the last level ended.

@@ -30,6 +30,8 @@ public:
     const std::string& CurrentLevelFilename() const { return CurrentLevelData().asset; }
     /// The place of the current level in the chain, from 0.
     int CycledIndex() const { return cycledIndex; }
+    /// The scene follows the end of a level. What was saved of that one is void, even if the chain leads back to it.
+    bool BeginsAnew() const { return beginsAnew; }
 
     /// The finished level must have been added to the completed ones.
     void SetNextLevel();
@@ -55,6 +57,7 @@ private:
     const LevelData* savedLevelData = nullptr;
     const LevelData* currentLevelData = nullptr;
     int cycledIndex = 0;
+    bool beginsAnew = false;
 };
 
 }  // namespace tanwick::game

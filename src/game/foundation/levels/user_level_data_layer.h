@@ -27,6 +27,8 @@ public:
     explicit UserLevelDataLayer(const UserLevelDataProvider& provider);
 
     std::string GetCurrentUserLevel() const { return data.currentLevelGuid.value_or(""); }
+    /// A level has ended, and the next has not started.
+    bool IsBetweenLevels() const { return data.currentLevelGuid == ""; }
     const std::vector<std::string>& GetCompleteLevels() const { return data.completeLevels; }
 
     void SetCurrentLevel(std::string levelGuid);

@@ -49,6 +49,8 @@ public:
 private:
     /// What is remembered from a press until its release.
     struct Press {
+        /// One finger alone came down, beside the interface. The release of any other press is ignored.
+        bool onMap = false;
         Hex downHex;
         HexTile* tileUnderMouse = nullptr;
         IHexBuilding* tappedBuilding = nullptr;
