@@ -31,6 +31,7 @@ Task<> CoreBehaviour::StartUp() {
         co_await gameplayDirector->Initialize();
         Log::Warning("Start core");
         gameplayDirector->StartCore();
+        gameplayDirector->OnCutSceneEnd();
         playing = true;
     } catch (const std::exception& error) {
         sceneContext.Halt();

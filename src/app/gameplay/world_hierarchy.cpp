@@ -2,30 +2,16 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "game/economy/connections/link_line.h"
+#include "game/map/camera/drag_camera.h"
 #include "game/map/hex/hex_layout.h"
 
 namespace tanwick::game {
-namespace {
-
-constexpr float kCameraHeight = 20;
-constexpr float kCameraSize = 8;
-
-Camera& AddCamera(GameObject& world) {
-    GameObject& object = world.AddChild("Camera");
-    object.transform().SetLocalPosition({0, kCameraHeight, 0});
-    object.transform().SetLocalEulerAngles({Camera::kPitch, 0, 0});
-    auto& camera = object.AddComponent<Camera>();
-    camera.SetOrthographicSize(kCameraSize);
-    return camera;
-}
-
-}  // namespace
 
 WorldHierarchyProvider& BuildWorldHierarchy(GameObject& object) {
     object.SetName("World");
     auto& world = object.AddComponent<WorldHierarchyProvider>();
     world.perspectiveCamera = &object.AddChild("IntroCameras");
-    world.worldCamera = &AddCamera(object);
+    world.worldCamera = &Instantiate(DragCamera::Build, object).gameObject().RequireComponent<Camera>();
 
     GameObject& grid = object.AddChild("Grid");
     world.hexLayout = &grid.AddComponent<HexLayout>();

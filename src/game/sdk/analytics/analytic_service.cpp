@@ -146,7 +146,7 @@ AnalyticService::LevelData AnalyticService::GetLevelData() const {
         {"building_upgrades_count", buildingUpgrades},
         {"common_upgrades_count", levelUpgradesService->BoughtCount()},
         {"max_building_upgrade", highestLevel - 1},
-        {"items_count", inventoryFeature->OwnedCount()},
+        {"items_count", static_cast<int>(std::ranges::count_if(inventoryFeature->Items(), &InventoryItem::Exists))},
         {"gold_per_minute", PlayerPrefsService::GPM()},
         {"x2_booster_active", boosterModel->IsSpeedActive() ? 1 : 0},
         {"x2_income_active", boosterModel->IsIncomeActive() ? 1 : 0},
