@@ -9,8 +9,16 @@
 #include "game/economy/quests/quests_service.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/map/camera/drag_camera.h"
+#include "game/map/input/map_open_input.h"
+#include "game/map/input/map_user_input.h"
+#include "game/map/map_composer.h"
+#include "game/map/sectors/level_sector_info_provider.h"
+#include "game/map/sectors/map_sectors.h"
+#include "game/map/tiles/map_tile_color_painter.h"
 #include "game/progression/goals/goal_info_provider.h"
 #include "game/progression/upgrades/level_upgrades_service.h"
+#include "game/economy/connections/map_connection_input.h"
 
 namespace tanwick::game {
 
@@ -28,8 +36,14 @@ void GameplayComposer::Stop(const Inject<Service>& service) {
 Task<> GameplayComposer::Initialize() {
     Start(gameLevelService);
     Start(goalInfoProvider);
+    Start(levelSectorInfoProvider);
+    Start(mapTileColorPainter);
+    Start(mapComposer);
     Start(levelUpgradesService);
+    Start(mapUserInput);
+    Start(mapOpenInput);
     Start(questsService);
+    Start(dragCamera);
     Start(gpmService);
     Start(intervalTickService);
     Start(boosterModel);
@@ -38,15 +52,29 @@ Task<> GameplayComposer::Initialize() {
 }
 
 void GameplayComposer::Tick() {
+    mapConnectionInput->Tick();
     boosterModel->Tick();
+    dragCamera->Tick();
+    mapComposer->Tick();
 }
 
 void GameplayComposer::LateTick() {}
 
 void GameplayComposer::Dispose() {
+    Stop(mapComposer);
+    Stop(mapOpenInput);
+    Stop(mapUserInput);
     Stop(coreGameplayFeatureComposer);
+    // The map composer is what initialises it.
+    Guarded([&] { mapSectors->Dispose(); });
+    Stop(mapTileColorPainter);
+    Stop(dragCamera);
     Stop(gpmService);
     sceneCancellationToken->Dispose();
+}
+
+void GameplayComposer::OnCutSceneEnd() {
+    mapComposer->OnCutSceneEnd();
 }
 
 }  // namespace tanwick::game

@@ -9,11 +9,19 @@ namespace tanwick::game {
 
 class BoosterModel;
 class CoreGameplayFeatureComposer;
+class DragCamera;
 class GameLevelService;
 class GoalInfoProvider;
 class GPMService;
 class IntervalTickService;
+class LevelSectorInfoProvider;
 class LevelUpgradesService;
+class MapComposer;
+class MapConnectionInput;
+class MapOpenInput;
+class MapSectors;
+class MapTileColorPainter;
+class MapUserInput;
 class QuestsService;
 
 /// Initialises, ticks and disposes, in a fixed order, those services of the gameplay scene whose order matters.
@@ -28,14 +36,24 @@ public:
     /// After a failed start, passes over the services that were not initialised.
     void Dispose() override;
 
+    void OnCutSceneEnd();
+
 private:
     template <class Service>
     void Start(const Inject<Service>& service);
     template <class Service>
     void Stop(const Inject<Service>& service);
 
+    Inject<LevelSectorInfoProvider> levelSectorInfoProvider;
     Inject<GameLevelService> gameLevelService;
     Inject<GoalInfoProvider> goalInfoProvider;
+    Inject<DragCamera> dragCamera;
+    Inject<MapTileColorPainter> mapTileColorPainter;
+    Inject<MapConnectionInput> mapConnectionInput;
+    Inject<MapOpenInput> mapOpenInput;
+    Inject<MapUserInput> mapUserInput;
+    Inject<MapComposer> mapComposer;
+    Inject<MapSectors> mapSectors;
     Inject<LevelUpgradesService> levelUpgradesService;
     Inject<QuestsService> questsService;
     Inject<BoosterModel> boosterModel;

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "game/economy/connections/link_line.h"
+#include "game/map/borders/empty_tiles_creator.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/hex/hex_layout.h"
 
@@ -16,6 +17,7 @@ WorldHierarchyProvider& BuildWorldHierarchy(GameObject& object) {
     GameObject& grid = object.AddChild("Grid");
     world.hexLayout = &grid.AddComponent<HexLayout>();
     world.tileRoot = &grid.AddChild("Tiles");
+    Instantiate(EmptyTilesCreator::Build, grid);
     world.buildingRoot = &grid.AddChild("Buildings");
     world.mapCoinsRoot = &grid.AddChild("MapCoins");
     world.mapChestRoot = &grid.AddChild("MapChests");

@@ -11,8 +11,21 @@
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/prefs/user_data_provider.h"
+#include "game/foundation/settings/settings.h"
 #include "game/foundation/signals.h"
+#include "game/map/borders/empty_tiles_creator.h"
+#include "game/map/borders/hex_border_config.h"
+#include "game/map/camera/drag_camera.h"
+#include "game/map/input/map_open_input.h"
+#include "game/map/input/map_user_input.h"
 #include "game/map/map.h"
+#include "game/map/map_composer.h"
+#include "game/map/play_state/play_state_data_layer.h"
+#include "game/map/play_state/play_state_serialization.h"
+#include "game/map/sectors/level_sector_info_provider.h"
+#include "game/map/sectors/map_sectors.h"
+#include "game/map/tiles/map_tile_color_painter.h"
+#include "game/sdk/analytics/analytic_service.h"
 
 namespace tanwick::game {
 namespace {
@@ -23,11 +36,26 @@ void BindCoreServices(Container& container) {
     container.Bind<GameplayDirector>().WhenInjectedInto<CoreBehaviour>();
     container.Bind<GameplayComposer>().WhenInjectedInto<GameplayDirector>();
     container.Bind<UserResourceStorage>();
-    container.Bind<Map>();
     container.BindFromHierarchy<WorldHierarchyProvider>();
     container.BindFromHierarchy<UIHierarchyProvider>();
     container.Bind<UserLevelDataProvider>();
     container.Bind<IntervalTickService>();
+}
+
+void BindMap(Container& container) {
+    container.BindInstance(Settings<MapBorderSnowConfig>());
+    container.BindInstance(Settings<LockedRegionBorderConfig>());
+    container.Bind<MapComposer>();
+    container.BindFromHierarchy<EmptyTilesCreator>();
+    container.Bind<MapUserInput>();
+    container.Bind<MapOpenInput>();
+    container.Bind<MapTileColorPainter>();
+    container.BindFromHierarchy<DragCamera>();
+    container.Bind<MapSectors>();
+    container.Bind<Map>();
+    container.Bind<PlayStateSerialization>();
+    container.Bind<PlayStateDataLayer>();
+    container.Bind<LevelSectorInfoProvider>();
 }
 
 void BindEconomy(Container& container) {
@@ -52,7 +80,9 @@ void BindSignals(Container& container) {
 
 void GameplayInstaller::InstallBindings(Container& container) {
     BindCoreServices(container);
+    BindMap(container);
     BindEconomy(container);
+    container.Bind<AnalyticService>().WithHooks();
     BindSignals(container);
     ConnectionsInstaller::InstallBindings(container);
     IncomeInstaller::InstallBindings(container);

@@ -18,7 +18,7 @@ void LevelUpgradesService::Initialize() {
     currentLevelItems = table.ReadLevel<std::vector<LevelUpgradeItem>>(gameLevelService->CurrentLevelFilename());
 
     const LevelUpgradesData& saved = dataLayer->Load().GetData();
-    if (saved.levelGuid != gameLevelService->CurrentLevelGuid()) {
+    if (saved.levelGuid != gameLevelService->CurrentLevelGuid() || gameLevelService->BeginsAnew()) {
         Log::Info("[LevelUpgrades] Another level serialization data. Clear data");
         dataLayer->Clear();
         dataLayer->SetCurrentLevelGuid(gameLevelService->CurrentLevelGuid());

@@ -148,8 +148,8 @@ AnalyticService::LevelData AnalyticService::GetLevelData() const {
         {"max_building_upgrade", highestLevel - 1},
         {"items_count", static_cast<int>(std::ranges::count_if(inventoryFeature->Items(), &InventoryItem::Exists))},
         {"gold_per_minute", PlayerPrefsService::GPM()},
-        {"x2_booster_active", boosterModel->IsSpeedActive() ? 1 : 0},
-        {"x2_income_active", boosterModel->IsIncomeActive() ? 1 : 0},
+        {"x2_booster_active", boosterModel->IsActiveSpeedBoost() ? 1 : 0},
+        {"x2_income_active", boosterModel->IsActiveMultiplier() ? 1 : 0},
         {"interstitials_count", PlayerPrefsService::InterOnLevelCount()},
         {"rewarded_count", PlayerPrefsService::RewardedOnLevelCount()},
     };
