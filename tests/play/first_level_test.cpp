@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/host/preferences.h"
+#include "game/economy/buildings/hex_building.h"
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/signals.h"
 #include "game/map/map.h"

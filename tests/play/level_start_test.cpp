@@ -64,12 +64,12 @@ TEST_F(LevelStartTest, TheReportedCoinsAddUpWithCitySalesSummedBetweenThem) {
     TapHex({1, 0});
     wallet.AccrueMoney(5, "City");
     RunFor(59s);
-    Lines expected{R"(["Continent Start","gold",100,0])", R"(["City","gold",30,100])", R"(["Buy tile","gold",2,130])"};
+    Lines expected{R"([100,0,"Continent Start","gold"])", R"([30,100,"City","gold"])", R"([2,130,"Buy tile","gold"])"};
     EXPECT_EQ(Reports("trackSoft"), expected);
 
     RunFor(65s);
     Relaunch();
-    expected.emplace_back(R"(["City","gold",5,128])");
+    expected.emplace_back(R"([5,128,"City","gold"])");
     EXPECT_EQ(Reports("trackSoft"), expected);
     EXPECT_EQ(Reports("trackChunkStarted").at(1), R"(["",2,{"price":2,"buildingType":"Factory","gold_per_minute":0}])");
 }
@@ -81,7 +81,7 @@ TEST_F(LevelStartTest, EverySceneReportsItsStartAndItsMinutesButTheLaunchIsRepor
     WaitForNextScene();
 
     EXPECT_EQ(Reports("trackApplicationLoaded").size(), 1U);
-    EXPECT_EQ(Reports("trackLevelStarted"), Lines(2, R"([1,"Fixture 1_1"])"));
+    EXPECT_EQ(Reports("trackLevelStarted"), Lines(2, R"(["Fixture 1_1",1,0,"",0,""])"));
     EXPECT_EQ(Prefs().GetInt("MinutesInGame"), 3);
     const JsonValue levelData =
         R"({"continent_name":"Fixture 1","building_upgrades_count":0,"common_upgrades_count":0,)"

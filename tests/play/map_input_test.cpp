@@ -29,7 +29,7 @@ protected:
             this, [this](const ClickOnBuildingSignal& click) { clicked.push_back(click.building.CubePosition()); });
     }
 
-    static bool IsDragging() { return !Service<WorldHierarchyProvider>().connectionPreview->Points().empty(); }
+    static bool IsDragging() { return !Service<WorldHierarchyProvider>().connectionPreview->Positions().empty(); }
     static float CameraSize() { return Service<DragCamera>().OrthographicSize(); }
 
     /// How far the map follows a drag that begins on a hex.

@@ -82,10 +82,10 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindCoreServices(container);
     BindMap(container);
     BindEconomy(container);
-    container.Bind<AnalyticService>().WithHooks();
     BindSignals(container);
     ConnectionsInstaller::InstallBindings(container);
     IncomeInstaller::InstallBindings(container);
+    container.Bind<AnalyticService>().WithHooks();
     CommandsInstaller::InstallBindings(container);
     OfflineEarningInstaller::InstallBindings(container);
     UiInstaller::InstallBindings(container);

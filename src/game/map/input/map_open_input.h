@@ -18,6 +18,7 @@ class AnalyticService;
 class GameLevelService;
 class GlobalResourceStorage;
 class GPMService;
+class HapticManager;
 class HexTile;
 class IConnection;
 class IHexBuilding;
@@ -71,6 +72,7 @@ private:
     Inject<GlobalResourceStorage> globalResourceStorage;
     Inject<SignalBus> signalBus;
     Inject<AnalyticService> analyticService;
+    Inject<HapticManager> hapticManager;
     Inject<GPMService> gpmService;
     Inject<LevelSectorInfoProvider> levelSectorInfoProvider;
     Inject<MapConnectionInput> mapConnectionInput;
