@@ -45,6 +45,7 @@ void IncomeInstaller::InstallBindings(Container& container) {
     BindBoosterItem(container, InventoryItemType::SpeedBoosterDuration, BoosterModel::kDurationItemId);
     BindBoosterItem(container, InventoryItemType::SpeedBoosterMultiplier, BoosterModel::kMultiplierItemId);
     container.Bind<GPMService>();
+    container.Bind<GiveMoneyForAdWatchService>().WithHooks();
 }
 
 void CommandsInstaller::InstallBindings(Container& container) {

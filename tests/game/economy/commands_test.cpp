@@ -44,7 +44,9 @@ TEST_F(CommandsTest, AnUpgradeCostsItsOnePriceAndNothingAfterAnAd) {
     IHexBuilding& forest = BuildingAt({2, 0});
     const int listed = forest.Level().GetNextData().price.front().amount;
     EXPECT_EQ(UpgradePrice(BuildingAt({1, 0}), map)->amount, listed);
-    EXPECT_EQ(UpgradePrice(forest, map)->amount, 2 * listed);
+    const float coefficient = forest.BuildingData().GetCustomData<MineCustomData>()->SoftUpgradeCoefficient();
+    const int price = UpgradePrice(forest, map)->amount;
+    EXPECT_EQ(price, static_cast<int>(coefficient * static_cast<float>(2 * listed)));
 
     Fire(UpgradeBuildingSignal{forest});
     EXPECT_EQ(forest.Level().Level(), 2);
@@ -52,7 +54,7 @@ TEST_F(CommandsTest, AnUpgradeCostsItsOnePriceAndNothingAfterAnAd) {
         Fire(UpgradeBuildingSignal{.hexBuilding = forest, .isFree = true});
     Fire(UpgradeBuildingSignal{forest});
     EXPECT_EQ(forest.Level().Level(), forest.Level().MaxLevel());
-    EXPECT_EQ(Coins(), 100000 - 2 * listed);
+    EXPECT_EQ(Coins(), 100000 - price);
     EXPECT_FALSE(UpgradePrice(forest, map));
 }
 

@@ -169,7 +169,7 @@ TEST_F(ConnectionsTest, ATapFindsALinkAtAnyWindowSizeAndSparesTheTilesBesideIt) 
     const IConnection& link = Link({0, 1}, {4, 1});
     const MapConnectionInput& input = Service<MapConnectionInput>();
     for (const Vec2 size : {Vec2{270, 480}, Vec2{540, 960}, Vec2{2160, 3840}}) {
-        host.Resize(size);
+        host.screen = Screen::OfSize(size);
         RunFrames();
         Finger finger;
         const Vec2 slip{size.y * 0.003f, 0};

@@ -21,7 +21,7 @@ Task<> TryFinishLevelCommand::Execute(TryFinishLevelSignal signal) {
     RecordCompletion(signal.sector);
     signalBus->Fire<FinishLevelSignal>();
 
-    GoalBuilding* rocket = FindRocket();
+    GoalBuilding* rocket = map->FindRocket();
     if (!rocket) co_return;
     co_await rocket->StartFlyAnimation();
 
@@ -40,13 +40,6 @@ void TryFinishLevelCommand::RecordCompletion(int sector) {
     PlayerPrefsService::SetTotalOpenSector(SaturatingAdd(PlayerPrefsService::TotalOpenSector(), 1));
     PlayerPrefsService::SetContinentNumber(SaturatingAdd(PlayerPrefsService::ContinentNumber(), 1));
     Prefs().Flush();
-}
-
-GoalBuilding* TryFinishLevelCommand::FindRocket() const {
-    for (IHexBuilding* building : map->GetAllBuildings()) {
-        if (auto* rocket = dynamic_cast<GoalBuilding*>(building)) return rocket;
-    }
-    return nullptr;
 }
 
 }  // namespace tanwick::game

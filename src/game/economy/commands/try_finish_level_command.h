@@ -14,7 +14,6 @@ namespace tanwick::game {
 class AnalyticService;
 class GameLevelService;
 class GlobalResourceStorage;
-class GoalBuilding;
 class Map;
 class UserLevelDataLayer;
 
@@ -26,7 +25,6 @@ public:
 
 private:
     void RecordCompletion(int sector);
-    GoalBuilding* FindRocket() const;
 
     Inject<GameLevelService> gameLevelService;
     Inject<GlobalResourceStorage> globalResourceStorage;
