@@ -5,6 +5,7 @@
 #include "app/gameplay/core_gameplay_feature_composer.h"
 #include "engine/core/log.h"
 #include "game/economy/boosts/booster_model.h"
+#include "game/economy/connections/map_connection_input.h"
 #include "game/economy/income/gpm_service.h"
 #include "game/economy/quests/quests_service.h"
 #include "game/foundation/clocks/interval_tick_service.h"
@@ -17,8 +18,8 @@
 #include "game/map/sectors/map_sectors.h"
 #include "game/map/tiles/map_tile_color_painter.h"
 #include "game/progression/goals/goal_info_provider.h"
+#include "game/progression/goals/goal_service.h"
 #include "game/progression/upgrades/level_upgrades_service.h"
-#include "game/economy/connections/map_connection_input.h"
 
 namespace tanwick::game {
 
@@ -40,6 +41,7 @@ Task<> GameplayComposer::Initialize() {
     Start(mapTileColorPainter);
     Start(mapComposer);
     Start(levelUpgradesService);
+    Start(goalService);
     Start(mapUserInput);
     Start(mapOpenInput);
     Start(questsService);

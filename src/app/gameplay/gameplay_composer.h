@@ -12,6 +12,7 @@ class CoreGameplayFeatureComposer;
 class DragCamera;
 class GameLevelService;
 class GoalInfoProvider;
+class GoalService;
 class GPMService;
 class IntervalTickService;
 class LevelSectorInfoProvider;
@@ -55,6 +56,7 @@ private:
     Inject<MapComposer> mapComposer;
     Inject<MapSectors> mapSectors;
     Inject<LevelUpgradesService> levelUpgradesService;
+    Inject<GoalService> goalService;
     Inject<QuestsService> questsService;
     Inject<BoosterModel> boosterModel;
     Inject<GPMService> gpmService;

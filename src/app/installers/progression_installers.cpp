@@ -2,7 +2,9 @@
 #include "engine/inject/container.h"
 #include "game/foundation/settings/settings.h"
 #include "game/progression/goals/goal_info_provider.h"
+#include "game/progression/goals/goal_service.h"
 #include "game/progression/goals/goal_settings.h"
+#include "game/progression/goals/items/goal_item_factory.h"
 #include "game/progression/inventory/inventory_data_layer.h"
 #include "game/progression/inventory/inventory_feature.h"
 #include "game/progression/upgrades/buy_upgrade_command.h"
@@ -28,6 +30,8 @@ void LevelUpgradesInstaller::InstallBindings(Container& container) {
 
 void GoalInstaller::InstallBindings(Container& container) {
     container.BindInstance(Settings<GoalSettings>());
+    container.Bind<GoalItemFactory>().WhenInjectedInto<GoalService>();
+    container.Bind<GoalService>().WithHooks();
     container.Bind<GoalInfoProvider>();
 }
 

@@ -24,6 +24,7 @@
 #include "game/map/tiles/hex_tile.h"
 #include "game/map/tiles/map_tile_color_painter.h"
 #include "game/progression/goals/goal_info_provider.h"
+#include "game/progression/goals/goal_serializer.h"
 #include "game/sdk/analytics/analytic_service.h"
 
 namespace tanwick::game {
@@ -92,6 +93,8 @@ PlayStateData MapComposer::GetPlayStateData(bool& needDataReload) {
     needDataReload = saved.levelGuid != gameLevelService->CurrentLevelGuid() || gameLevelService->BeginsAnew();
     if (!needDataReload) return saved;
     Log::Info("[PlayState] Another level serialization data. Clear data");
+    // The saved goals do not name their level, so they go with its play state.
+    if (saved.levelGuid) GoalSerializer().Reset();
     return playStateDataLayer->Clear().GetData();
 }
 

@@ -43,11 +43,12 @@ FixtureLevel LevelWith(const std::vector<std::string>& goals) {
 class GoalsTest : public GameTest {
 public:
     static GoalService& Goals() { return Service<GoalService>(); }
-    static IHexBuilding& At(Hex hex) { return *Service<Map>().FindBuilding(hex); }
+    using GameTest::BuildingAt;
+
     static InventoryItem& Saw() { return *Service<InventoryFeature>().GetItem(InventoryItemType::Saw); }
-    static ResourceStorage& Coins() { return Service<GlobalResourceStorage>().Money(); }
+    static ResourceStorage& Purse() { return Service<GlobalResourceStorage>().Money(); }
     static void Link(Hex from, Hex to) {
-        Service<ConnectionsService>().Create(At(from).Connectable(), At(to).Connectable());
+        Service<ConnectionsService>().Create(BuildingAt(from).Connectable(), BuildingAt(to).Connectable());
     }
     static void Open(Hex hex) {
         Service<Map>().GetHexTile(hex).SetOpen(true);
@@ -90,11 +91,11 @@ TEST_F(GoalsTest, ComeThreeAtATimeArePaidAndSurviveARestart) {
     Relaunch();
     EXPECT_EQ(ActiveIndices(), (std::vector{2, 3}));
     Claim(1);
-    Coins().Set(2000);
+    Purse().Set(2000);
     EXPECT_EQ(Progress(), "2000/2000!");
-    Coins().Remove(1);
+    Purse().Remove(1);
     EXPECT_FALSE(Goals().IsAnyGoalCompleted());
-    Coins().Add(1);
+    Purse().Add(1);
     EXPECT_FALSE(Goals().AreAllGoalsCompleted());
     Claim(0);
 
@@ -146,7 +147,7 @@ TEST_F(GoalsTest, LinksAreCountedAnewAfterARestartButACompleteGoalStaysSo) {
     EXPECT_EQ(Progress(), "1/2");
 
     Link(kOtherForest, kCity);
-    Service<ConnectionsService>().BreakBuildingConnections(At(kForest));
+    Service<ConnectionsService>().BreakBuildingConnections(BuildingAt(kForest));
     Relaunch();
     EXPECT_EQ(Progress(), "1/2!");
 }
@@ -207,7 +208,7 @@ TEST_P(GoalTypeTest, CompletesAndStaysSoAfterARestart) {
 using G = GoalsTest;
 
 const GoalCase kGoalCases[] = {
-    {"LevelUpBuilding", 2, R"("buildingNType": "forest")", "1/2", [] { G::At(kOtherForest).Level().LevelUp(); },
+    {"LevelUpBuilding", 2, R"("buildingNType": "forest")", "1/2", [] { G::BuildingAt(kOtherForest).Level().LevelUp(); },
      "2/2!"},
     {"OpenAllSectors", 0, "", "1/2", G::UnlockSecondSector, "2/2!"},
     {"OpenBuilding", 1, R"("buildingNType": "sawmill")", "0/1", [] { G::Open(kClosedSawmill); }, "1/1!"},
@@ -231,7 +232,7 @@ const GoalCase kGoalCases[] = {
     {"UpgradeAllBuildingsInNSectorToMLevel", 1, R"("targetValueM": 2)", "0/3",
      [] {
          G::Open(kClosedSawmill);
-         for (const Hex hex : {kForest, kOtherForest, kClosedSawmill}) G::At(hex).Level().LevelUp();
+         for (const Hex hex : {kForest, kOtherForest, kClosedSawmill}) G::BuildingAt(hex).Level().LevelUp();
      },
      "3/3!"},
     {"OpenAllHexes", 0, "", "5/7",

@@ -6,7 +6,6 @@
 #include "game/foundation/identity/id_to_guid_converter.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/prefs/pref.h"
-#include "game/map/map.h"
 #include "game/progression/upgrades/buy_upgrade_command.h"
 #include "game/progression/upgrades/level_upgrades_service.h"
 #include "support/fixture_level.h"
@@ -31,7 +30,7 @@ protected:
             if (item->id == id) Service<SignalBus>().Fire(BuyUpgradeSignal{*item});
         }
     }
-    static int SpeedBonus(int q) { return Service<Map>().FindBuilding({q, 0})->Generator()->IntervalSpeedBonus(); }
+    static int SpeedBonus(int q) { return BuildingAt({q, 0}).Generator()->IntervalSpeedBonus(); }
     static int TradeBonus(const char* id) {
         return Upgrades().GetTradeBonusForResource(IdToGuidConverter::GetGuid(id));
     }
