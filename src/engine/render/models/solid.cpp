@@ -92,7 +92,8 @@ void Solid::AddTo(Mesh& mesh, const Mat4& placement, Swatch sides, Swatch ends) 
             addFace({lower[i], upper[i], upper[next], lower[next]}, sides);
         }
     }
-    addFace(rings.front(), ends);
+    const bool isSheet = rings.front() == rings.back();
+    if (!isSheet) addFace(rings.front(), ends);
 }
 
 }  // namespace tanwick

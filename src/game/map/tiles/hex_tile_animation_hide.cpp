@@ -18,14 +18,15 @@ namespace {
 
 constexpr std::array kClouds{"cloud_1", "cloud_2", "cloud_3"};
 
-/// Turned and sized by chance, so that a field of them shows no pattern.
+/// Shifted and sized by chance, so that a field of them shows no pattern.
 ModelView& AddCloud(GameObject& fog) {
     Random& random = Random::Shared();
     const MaterialPtr material = Material::Make("Fog", Material::Kind::Fog);
     material->SetFloat(Material::kNoiseScale, 1);
     ModelView& cloud = AddModel(fog, kClouds[random.Range(0, static_cast<int>(kClouds.size()))], material);
-    cloud.transform().SetLocalEulerAngles({0, random.Range(0.f, 360.f), 0});
-    cloud.transform().SetLocalScale(random.Range(0.88f, 1.06f));
+    cloud.transform().SetLocalPosition(
+        {random.Range(-0.2f, 0.2f), random.Range(0.f, 0.06f), random.Range(-0.15f, 0.15f)});
+    cloud.transform().SetLocalScale(random.Range(0.9f, 1.15f));
     return cloud;
 }
 
