@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "game/economy/connections/link_line.h"
 #include "game/map/borders/empty_tiles_creator.h"
+#include "game/map/borders/sea.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/hex/hex_layout.h"
 
@@ -13,6 +14,8 @@ WorldHierarchyProvider& BuildWorldHierarchy(GameObject& object) {
     auto& world = object.AddComponent<WorldHierarchyProvider>();
     world.perspectiveCamera = &object.AddChild("IntroCameras");
     world.worldCamera = &Instantiate(DragCamera::Build, object).gameObject().RequireComponent<Camera>();
+
+    object.AddChild("Sea").AddComponent<Sea>();
 
     GameObject& grid = object.AddChild("Grid");
     world.hexLayout = &grid.AddComponent<HexLayout>();
