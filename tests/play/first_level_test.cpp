@@ -96,6 +96,13 @@ TEST_F(FirstLevelTest, LogsFromTheSawmillEarnCoinsInTheCity) {
     EXPECT_EQ(Coins() - before, 8);
 }
 
+TEST_F(FirstLevelTest, EveryTileCanBeBroughtUnderTheFinger) {
+    Launch();
+    for (const auto& [hex, tile] : Service<Map>().Tiles()) EXPECT_TRUE(player.BringIntoView(hex));
+    EXPECT_TRUE(player.BringIntoView({5, 10}, {13, 10}));
+    EXPECT_EQ(Coins(), 10);
+}
+
 TEST_F(FirstLevelTest, AfterAQuitAllIsAsItWas) {
     Launch();
     BuildTheWoodLine();

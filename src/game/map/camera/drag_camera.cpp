@@ -63,7 +63,6 @@ void DragCamera::Initialize() {
     input.FingerDown.Subscribe(this, &DragCamera::OnFingerDown);
     input.FingerUpdate.Subscribe(this, &DragCamera::OnFingerUpdate);
     input.FingerUp.Subscribe(this, &DragCamera::OnFingerUp);
-    // A pan comes after the frame's own clamp, and would otherwise show beyond the edge.
     dragToPan.Moved.Subscribe(this, &DragCamera::Tick);
     mapSectors->AllowOpenStateReinitialized.Subscribe(this, &DragCamera::MapRebuild);
     MapRebuild();
@@ -101,6 +100,7 @@ void DragCamera::StartLevelEnterAnimation(std::function<void()> onUpdate) {
                [this, onUpdate = std::move(onUpdate)](float size) {
                    mainCamera->SetOrthographicSize(size);
                    if (onUpdate) onUpdate();
+                   Tick();
                });
 }
 
@@ -163,7 +163,11 @@ void DragCamera::OnFingerUp() {
 
 void DragCamera::GlideTo(Vec3 position, Seconds time) {
     dragToPan.StopGliding();
-    MoveTo(transform(), position, time);
+    const auto moveWithinBounds = [this](Vec3 step) {
+        transform().SetPosition(step);
+        Tick();
+    };
+    TweenTo(*this, [this] { return transform().Position(); }, moveWithinBounds, position, time);
 }
 
 Vec3 DragCamera::PositionToLookAt(Vec3 ground) const {

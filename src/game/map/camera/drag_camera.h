@@ -42,6 +42,7 @@ public:
 
     void Construct(const WorldHierarchyProvider& worldHierarchyProvider);
     void Initialize() override;
+    /// Keeps the view over the map. Pans and tweens come later in the frame, and so each of their steps ends with it.
     void Tick() override;
     void Dispose() override;
 
