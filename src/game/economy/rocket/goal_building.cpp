@@ -10,6 +10,7 @@
 #include "game/economy/presentation/building_shell.h"
 #include "game/economy/rocket/rocket_launch.h"
 #include "game/foundation/signals.h"
+#include "game/hud/haptics/haptic_manager.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/play_state/play_state_data.h"
 #include "game/progression/goals/goal_info.h"
@@ -36,6 +37,7 @@ Task<> GoalBuilding::StartFlyAnimation() {
     dragCamera->SetCameraSize(kLaunchCameraSize);
     dragCamera->SetMoveCamera(false);
     co_await Delay(1000ms);
+    hapticManager->UseHaptic(HapticPreset::Failure);
     launch.Play();
     co_await Delay(2000ms);
 }

@@ -15,6 +15,7 @@ class SignalBus;
 namespace tanwick::game {
 
 class DragCamera;
+class HapticManager;
 
 /// The rocket: takes the level's deliveries one after another, and leaves when the level ends.
 class GoalBuilding final : public BuildingBase {
@@ -39,6 +40,7 @@ private:
 
     Inject<SignalBus> signalBus;
     Inject<DragCamera> dragCamera;
+    Inject<HapticManager> hapticManager;
     Animation& launch;
     game::GoalBuildingModel goalBuildingModel{*this};
 };
