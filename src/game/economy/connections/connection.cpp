@@ -17,9 +17,9 @@ Vec3 PointAbove(const IConnectable& endpoint, float height) {
 Connection& Connection::Build(GameObject& object) {
     object.SetName("Connection");
     auto& connection = object.AddComponent<Connection>(object.AddComponent<LinkLine>());
-    connection.resourceTranslateSpeed = 1;
+    connection.resourceTranslateSpeed = 0.8f;
     // Goods ride on the line, and so are drawn over it.
-    connection.flyingResourceY = connection.height + 0.02f;
+    connection.flyingResourceY = connection.height + 0.08f;
     return connection;
 }
 

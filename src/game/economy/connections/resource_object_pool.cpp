@@ -16,7 +16,9 @@ namespace tanwick::game {
 
 FlyingResource& FlyingResource::Build(GameObject& object, std::string_view modelName, Pool& pool) {
     object.SetName(std::string(modelName));
-    AddModel(object, modelName);
+    // Larger than life, so that it is recognised from afar.
+    constexpr float kScale = 1.25f;
+    AddModel(object, modelName).transform().SetLocalScale(kScale);
     return object.AddComponent<FlyingResource>(pool);
 }
 
