@@ -1,5 +1,6 @@
 #include "game/economy/connections/resource_object_pool.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -13,12 +14,18 @@
 #include "game/foundation/settings/resources_settings.h"
 
 namespace tanwick::game {
+namespace {
+
+/// Larger than life, so that a good is recognised from afar.
+constexpr float kScale = 1.25f;
+/// A unit grows over this distance from its source and shrinks over it to its target, and so never pierces a roof.
+constexpr float kGrowthDistance = 0.7f;
+
+}  // namespace
 
 FlyingResource& FlyingResource::Build(GameObject& object, std::string_view modelName, Pool& pool) {
     object.SetName(std::string(modelName));
-    // Larger than life, so that it is recognised from afar.
-    constexpr float kScale = 1.25f;
-    AddModel(object, modelName).transform().SetLocalScale(kScale);
+    AddModel(object, modelName);
     return object.AddComponent<FlyingResource>(pool);
 }
 
@@ -26,6 +33,7 @@ void FlyingResource::Launch(Flight newFlight) {
     flight = std::move(newFlight);
     launchTime = Time::Now();
     transform().SetPosition(flight.start);
+    transform().SetLocalScale(0.f);
 }
 
 void FlyingResource::Update() {
@@ -33,6 +41,7 @@ void FlyingResource::Update() {
     const float length = glm::distance(flight.start, flight.end);
     if (flown < length) {
         transform().SetPosition(Lerp(flight.start, flight.end, flown / length));
+        transform().SetLocalScale(kScale * Clamp01(std::min(flown, length - flown) / kGrowthDistance));
     } else {
         Land();
     }
