@@ -25,29 +25,30 @@ using LevelFileTest = GameTest;
 /// A rocket, a warehouse and a quest site in a row, which is listed from right to left.
 MapDataLayer SmallLevel() {
     MapDataLayer level;
-    level.SetTiles({{9, 8}, {8, 8}, {7, 8}}).SetOpenTile({8, 8}, true);
-    level.SetSector({9, 8}, 2).SetSector({8, 8}, 1).SetSector({7, 8}, 1);
-    level.AddBuilding({9, 8}, GetGuid("rocket"));
-    level.AddBuilding({8, 8}, GetGuid("warehouse"));
-    level.AddBuilding({7, 8}, GetGuid("quest"));
-    level.AddWarehouse({8, 8}, {{GetGuid("logs"), 7}});
-    level.AddQuest({7, 8}, {{GetGuid("tree"), 3}}, {{GetGuid("crystals"), 2}}, 2, 4, 5, 6.5f);
+    level.SetTiles({{1, 0}, {0, 0}, {-1, 0}}).SetOpenTile({0, 0}, true);
+    level.SetSector({1, 0}, 2).SetSector({0, 0}, 1).SetSector({-1, 0}, 1);
+    level.AddBuilding({1, 0}, GetGuid("rocket"));
+    level.AddBuilding({0, 0}, GetGuid("warehouse"));
+    level.AddBuilding({-1, 0}, GetGuid("quest"));
+    level.AddWarehouse({0, 0}, {{GetGuid("logs"), 7}});
+    level.AddQuest({-1, 0}, {{GetGuid("tree"), 3}}, {{GetGuid("crystals"), 2}}, 2, 4, 5, 6.5f);
     return level;
 }
 
 TEST_F(LevelFileTest, TheMapKeepsTheOrderOfTheFileAndTakesTheFirstRecordOfEachBuilding) {
     MapDataLayer level = SmallLevel();
-    level.AddWarehouse({8, 8}, {{GetGuid("tree"), 99}});
+    level.AddWarehouse({0, 0}, {{GetGuid("tree"), 99}});
     level.AddQuest({3, 3}, {}, {}, 0, 0, 0, 0);
     JsonValue file = Json::ToValue(level.GetData());
     file.Set("comment", "Not a member of the format");
-    WriteAsset("Levels/Level 1.json", file.Text());
+    UseLevels({{.map = {".*"}}});
+    WriteAsset("Levels/Fixture 1.json", file.Text());
     Launch();
 
     const Map& map = Service<Map>();
     std::string tiles;
     for (const auto& [hex, tile] : map.Tiles()) tiles += fmt::format("{}:{}:{} ", hex.q, tile->Sector(), tile->Open());
-    EXPECT_EQ(tiles, "9:2:false 8:1:true 7:1:false ");
+    EXPECT_EQ(tiles, "1:2:false 0:1:true -1:1:false ");
 
     const auto& warehouse = dynamic_cast<Warehouse&>(*map.GetAllBuildings().at(1));
     EXPECT_EQ(warehouse.ResourcesOnInit(), (std::vector<PriceAward>{{GetGuid("logs"), 7}}));
@@ -62,12 +63,12 @@ TEST_F(LevelFileTest, TheMapKeepsTheOrderOfTheFileAndTakesTheFirstRecordOfEachBu
 
 TEST_F(LevelFileTest, RecordsThatDoNotFitTogetherAreNamed) {
     const std::vector<std::pair<std::function<void(MapData&)>, std::string>> cases{
-        {[](MapData& map) { map.buildings[0].q = 1; }, "(1, 8) stands on no tile"},
-        {[](MapData& map) { map.buildings.push_back(map.buildings[0]); }, "(9, 8) shares its tile"},
+        {[](MapData& map) { map.buildings[0].q = 5; }, "(5, 0) stands on no tile"},
+        {[](MapData& map) { map.buildings.push_back(map.buildings[0]); }, "(1, 0) shares its tile"},
         {[](MapData& map) { map.buildings[0].resourceType = "castle"; }, "unknown type \"castle\""},
-        {[](MapData& map) { map.warehousesData[0].q = 9; }, "has the record of a warehouse"},
+        {[](MapData& map) { map.warehousesData[0].q = 1; }, "has the record of a warehouse"},
         {[](MapData& map) { map.questsData[0].awards[0].resourceType = "x"; }, "unknown resource \"x\""},
-        {[](MapData& map) { map.tiles[0].sector = 0; }, "(9, 8) is in no sector"},
+        {[](MapData& map) { map.tiles[0].sector = 0; }, "(1, 0) is in no sector"},
         {[](MapData& map) { map.tiles[0].sector = 3; }, "sector 2 has no tiles"},
     };
     for (const auto& [spoil, reason] : cases) {
