@@ -10,6 +10,7 @@
 #include "game/economy/quests/quests_service.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/hud/layout/hud_controller.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/input/map_open_input.h"
 #include "game/map/input/map_user_input.h"
@@ -48,6 +49,7 @@ Task<> GameplayComposer::Initialize() {
     Start(dragCamera);
     Start(gpmService);
     Start(intervalTickService);
+    Start(hudController);
     Start(boosterModel);
     Start(coreGameplayFeatureComposer);
     co_return;
@@ -64,6 +66,7 @@ void GameplayComposer::LateTick() {}
 
 void GameplayComposer::Dispose() {
     Stop(mapComposer);
+    Stop(hudController);
     Stop(mapOpenInput);
     Stop(mapUserInput);
     Stop(coreGameplayFeatureComposer);

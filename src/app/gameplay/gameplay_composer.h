@@ -14,6 +14,7 @@ class GameLevelService;
 class GoalInfoProvider;
 class GoalService;
 class GPMService;
+class HudController;
 class IntervalTickService;
 class LevelSectorInfoProvider;
 class LevelUpgradesService;
@@ -60,6 +61,7 @@ private:
     Inject<QuestsService> questsService;
     Inject<BoosterModel> boosterModel;
     Inject<GPMService> gpmService;
+    Inject<HudController> hudController;
     Inject<IntervalTickService> intervalTickService;
     Inject<CoreGameplayFeatureComposer> coreGameplayFeatureComposer;
     Inject<SceneCancellationToken> sceneCancellationToken;

@@ -1,6 +1,8 @@
 #include "game/economy/commands/building_commands.h"
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 #include "game/economy/boosts/booster_model.h"
 #include "game/economy/buildings/building_model_builder.h"
 #include "game/economy/buildings/kinds/city.h"
@@ -12,6 +14,7 @@
 #include "game/economy/rocket/goal_building_model.h"
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/identity/constants.h"
+#include "game/hud/fly/fly_resource_controller.h"
 #include "game/map/map.h"
 #include "game/map/play_state/play_state_data_layer.h"
 #include "game/monetisation/ads/ad_placements.h"
@@ -58,6 +61,8 @@ void CompleteQuestCommand::Execute(QuestModel& questModel, bool x2) const {
     DrainStorages(site);
     wallet->Accrue(questModel.Awards(), Income::QUEST);
     if (x2) wallet->Accrue(questModel.Awards(), Income::QUEST);
+    const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(site.gameObject().transform().Position());
+    for (const PriceAward& award : questModel.Awards()) flyResourceController->FlyFrom({onScreen, 0}, award.currency);
 
     questModel.Complete(static_cast<float>(Time::Now()));
     connectionsService->BreakBuildingConnections(site);

@@ -13,6 +13,7 @@ class BuildingModelBuilder;
 class CalculateResourcePrice;
 class CityModel;
 class ConnectionsService;
+class FlyResourceController;
 class GlobalResourceStorage;
 class GoalBuildingModel;
 class IHexBuilding;
@@ -51,6 +52,7 @@ private:
     Inject<ConnectionsService> connectionsService;
     Inject<Map> map;
     Inject<PlayStateDataLayer> playStateDataLayer;
+    Inject<FlyResourceController> flyResourceController;
 };
 
 /// Raises a building by one level, unless it is at its top. Whether the player can afford that is for the caller to

@@ -5,12 +5,17 @@
 #include "engine/core/numbers.h"
 #include "engine/host/preferences.h"
 #include "engine/inject/signal_bus.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/graphics/graphic_tweens.h"
+#include "engine/ui/graphics/image.h"
 #include "game/economy/rocket/goal_building.h"
 #include "game/economy/storage/global_resource_storage.h"
+#include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/identity/constants.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/levels/user_level_data_layer.h"
 #include "game/foundation/prefs/player_prefs_service.h"
+#include "game/hud/layout/hud_provider.h"
 #include "game/map/map.h"
 #include "game/sdk/analytics/analytic_service.h"
 
@@ -23,7 +28,13 @@ Task<> TryFinishLevelCommand::Execute(TryFinishLevelSignal signal) {
 
     GoalBuilding* rocket = map->FindRocket();
     if (!rocket) co_return;
+
+    // Still unseen, it keeps all touches from the level that is leaving.
+    Image& fade = uiHierarchyProvider->hudProvider->FadeImage();
+    fade.gameObject().SetActive(true);
+    fade.SetAlpha(0);
     co_await rocket->StartFlyAnimation();
+    co_await FadeTo(fade, 1, 1s);
 
     globalResourceStorage->WithdrawMoney(globalResourceStorage->Money().Count(),
                                          Constants::AnalyticConstant::Withdraw::FINISH_LEVEL);

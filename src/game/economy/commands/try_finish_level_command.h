@@ -15,6 +15,7 @@ class AnalyticService;
 class GameLevelService;
 class GlobalResourceStorage;
 class Map;
+class UIHierarchyProvider;
 class UserLevelDataLayer;
 
 /// Ends the level, once in a scene. The step to the next level is on disk before the rocket leaves, so a game that
@@ -31,6 +32,7 @@ private:
     Inject<Map> map;
     Inject<AnalyticService> analyticService;
     Inject<SignalBus> signalBus;
+    Inject<UIHierarchyProvider> uiHierarchyProvider;
     Inject<UserLevelDataLayer> userLevelDataLayer;
     bool finished = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/hud/boosts/boost_buttons_controller.h"
 #include "game/hud/bottom_bar/button_markers.h"
 #include "game/kit/kit.h"
 
@@ -10,6 +11,7 @@ namespace tanwick::game {
 namespace {
 
 constexpr float kDockHeight = 224;
+constexpr float kBoostsBottom = kDockHeight + 36;
 /// The dock reaches past the banner's room and the edge of the screen, so that it never floats.
 constexpr float kDockOverhang = 400;
 
@@ -28,6 +30,8 @@ BottomHudProvider& BottomHudProvider::AddTo(GameObject& safeArea) {
     bar.withAdBannerRoot = withBanner;
     bar.withoutAdBannerRoot = withoutBanner;
     bar.BuildDock();
+    bar.boostButtonsController = game::BoostButtonsController::AddTo(
+        kit::Box(bar.gameObject(), "Boosts").DockBottom(theme::kButtonHeight, {theme::kScreenMargin, kBoostsBottom}));
     return bar;
 }
 
@@ -46,11 +50,13 @@ void BottomHudProvider::BuildDock() {
 void BottomHudProvider::Initialize() {
     upgradesButtonMarker->Initialize();
     inventoryButtonMarker->Initialize();
+    boostButtonsController->Initialize();
 }
 
 void BottomHudProvider::Dispose() {
     upgradesButtonMarker->Dispose();
     inventoryButtonMarker->Dispose();
+    boostButtonsController->Dispose();
 }
 
 void BottomHudProvider::SetButtonActive(BottomHudButton& button, bool isActive, bool isInteractable) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "game/foundation/identity/constants.h"
+#include "game/hud/top_bar/goals_bar.h"
 #include "game/kit/kit.h"
 
 namespace tanwick::game {
@@ -10,6 +11,8 @@ namespace {
 constexpr float kWalletHeight = 96;
 constexpr float kGoalsBarTop = theme::kScreenMargin + kWalletHeight + 24;
 constexpr float kGoalsBarHeight = 136;
+/// Leaves the bar room to bounce.
+constexpr float kGoalsBarMargin = 52;
 constexpr float kColumnsTop = kGoalsBarTop + kGoalsBarHeight + 44;
 
 kit::Widget<> SideColumn(GameObject& safeArea, Vec2 corner) {
@@ -38,6 +41,11 @@ void HudProvider::BuildTop(GameObject& safeArea) {
     coinCurrencyBar = CurrencyBar::AddTo(*topRow, "Coins", CoinGuid, "coin");
     crystalCurrencyBar = CurrencyBar::AddTo(*topRow, "Crystals", CrystalGuid, "crystal");
     kit::Spacer(*topRow);
+
+    const auto goals =
+        kit::Box(safeArea, "GoalsBar").Hidden().DockTop(kGoalsBarHeight, {kGoalsBarMargin, kGoalsBarTop});
+    goals.Rect().MovePivot(Anchor::Center);
+    goalsBar = GoalsBar::Build(goals);
 }
 
 void HudProvider::Initialize() {
@@ -50,6 +58,10 @@ void HudProvider::Dispose() {
     bottomHudProvider->Dispose();
     coinCurrencyBar->Dispose();
     crystalCurrencyBar->Dispose();
+}
+
+void HudProvider::SetGoalsBarActive(bool isActive) {
+    if (!isLockedByGuide) goalsBar->gameObject().SetActive(isActive);
 }
 
 }  // namespace tanwick::game

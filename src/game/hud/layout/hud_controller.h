@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/injection.h"
+#include "engine/core/owner.h"
+#include "game/foundation/lifecycle.h"
+
+namespace tanwick::game {
+
+class GoalService;
+class HudProvider;
+class IntervalTickService;
+class Map;
+class UIHierarchyProvider;
+class WindowsProvider;
+
+/// Decides which parts of the HUD the player may see and use yet, and keeps the bottom bar clear of the banner.
+/// Nothing of that is saved: it follows from the guides and the goals.
+class HudController final : public Owner, public IManuallyInitializable, public IManuallyDisposable {
+public:
+    explicit HudController(const UIHierarchyProvider& uiHierarchyProvider);
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void SetupButtons();
+    void SetupGoalsButton();
+    void SetupBottomHudMargin();
+
+    WindowsProvider& windowsProvider;
+    HudProvider& hudProvider;
+    Inject<GoalService> goalService;
+    Inject<Map> map;
+    Inject<IntervalTickService> intervalTickService;
+    Inject<SceneCancellationToken> sceneCancellationToken;
+};
+
+}  // namespace tanwick::game
