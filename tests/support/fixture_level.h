@@ -26,6 +26,8 @@ struct FixtureLevel {
     std::string goals = R"([{"type": "SendNResourcesToRocket", "targetValueN": 2, "resourceType": "tree",
                              "reward": {"currency": "coins", "amount": 50}}])";
     std::string upgrades = R"([{"id": 1, "type": "GeneratorSpeed", "resource": "tree", "x": 5, "price": 75}])";
+    /// The flags of the guides that the player has not been through, such as "X2BoostGuide".
+    std::vector<std::string> guidesLeft;
     /// Adds the records of warehouses, quest sites and mountains.
     std::function<void(MapDataLayer&)> records;
 

@@ -9,6 +9,7 @@
 #include "app/gameplay/core_behaviour.h"
 #include "engine/core/json.h"
 #include "engine/core/resources.h"
+#include "engine/host/preferences.h"
 #include "game/economy/buildings/hex_building.h"
 #include "game/economy/connections/connections_service.h"
 #include "game/economy/storage/global_resource_storage.h"
@@ -26,6 +27,7 @@ void GameTest::Launch() {
 
 void GameTest::Launch(const FixtureLevel& level) {
     UseLevels({level});
+    CompleteGuides(level.guidesLeft);
     Launch();
 }
 
@@ -100,6 +102,14 @@ void GameTest::UseLevels(const std::vector<FixtureLevel>& levels) {
     SetRemote("levelSectorInfoJson", sectors.Text());
     SetRemote("levelGoalsJson", goals.Text());
     SetRemote("levelUpgradesJson", upgrades.Text());
+}
+
+void GameTest::CompleteGuides(const std::vector<std::string>& except) {
+    for (const char* flag :
+         {"HasCutSceneBeenShowed", "MainGuide", "LockGuide", "MapUpgradeGuide", "SoftUpgradesGuide",
+          "MapWarehouseGuide", "CameraScaleGuide", "RocketGuide", "X2BoostGuide", "InventoryGuide", "GoalsGuide"}) {
+        Prefs().SetInt(flag, std::ranges::count(except, flag) == 0);
+    }
 }
 
 void GameTest::SetRemote(std::string_view key, JsonValue value) {

@@ -20,7 +20,7 @@ class GameTest : public EngineTest {
 protected:
     /// Starts the game and runs it until the level has started and the camera is at rest.
     void Launch();
-    /// The same with this level as the only one.
+    /// The same with this level as the only one, and with the guides complete but for its `guidesLeft`.
     void Launch(const FixtureLevel& level);
     /// Quits as closing the window does, and launches again.
     void Relaunch();
@@ -48,6 +48,8 @@ protected:
     /// What a building holds of a resource, such as "logs".
     static int Stock(Hex hex, std::string_view resourceId);
 
+    /// Before a launch: the intro has been seen, and every guide is complete but those whose flags are named.
+    static void CompleteGuides(const std::vector<std::string>& except = {});
     /// From the next launch on the chain consists of these, named "Fixture 1" and so on.
     void UseLevels(const std::vector<FixtureLevel>& levels);
     /// Has the SDK deliver this value from the next launch on. A JSON-valued key takes its JSON as a text.
