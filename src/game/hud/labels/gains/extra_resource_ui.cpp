@@ -1,0 +1,84 @@
+#include "game/hud/labels/gains/extra_resource_ui.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_tweens.h"
+#include "game/foundation/identity/constants.h"
+#include "game/hud/labels/label_widgets.h"
+#include "game/kit/kit.h"
+#include "game/map/camera/drag_camera.h"
+#include "game/map/hex/hex_layout.h"
+
+namespace tanwick::game {
+namespace {
+
+constexpr float kRise = 110;
+constexpr Seconds kLifetime = 1.1s;
+constexpr Seconds kPopTime = 0.2s;
+constexpr Seconds kFadeTime = 0.2s;
+
+}  // namespace
+
+ExtraResourceUI& ExtraResourceUI::Build(GameObject& object) {
+    auto& ui = object.AddComponent<ExtraResourceUI>();
+    ui.AddParts(1);
+    return ui;
+}
+
+void ExtraResourceUI::AddParts(float scale) {
+    gameObject().SetName("Gain");
+    const auto row = kit::Row(gameObject(), 4).Fit();
+    row.Rect().SetLocalScale(scale);
+    content = row->AddComponent<CanvasGroup>();
+    amountText = kit::Label(row, "", theme::kMapText);
+    iconImage = kit::Icon(row, {}, 40);
+    textColors = {{Constants::ResourceConstant::CoinGuid, theme::kGold},
+                  {Constants::ResourceConstant::CrystalGuid, theme::kPurple}};
+}
+
+void ExtraResourceUI::SetResource(std::string_view resource) {
+    iconImage->SetSprite(labels::ResourceIcon(resource));
+    const auto entry = std::ranges::find(textColors, resource, &TextColor::resource);
+    if (entry != textColors.end()) amountText->SetColor(entry->color);
+}
+
+void ExtraResourceUI::SetAmount(int amount) {
+    amountText->SetText("+" + std::to_string(amount));
+}
+
+void ExtraResourceUI::DestroySelf() {
+    gameObject().Destroy();
+}
+
+Task<> ExtraResourceUI::Play() {
+    Transform& moving = content->transform();
+    const Vec3 fullScale = moving.LocalScale();
+    moving.SetLocalScale(fullScale / 2.f);
+    ScaleTo(moving, fullScale, kPopTime).SetEase(Ease::OutBack);
+    LocalMoveYTo(moving, kRise, kLifetime).SetEase(Ease::Linear);
+    co_await FadeTo(*content, 0, kFadeTime).SetDelay(kLifetime - kFadeTime);
+    DestroySelf();
+}
+
+ExtraResourceUIUpdate& ExtraResourceUIUpdate::Build(GameObject& object) {
+    auto& ui = object.AddComponent<ExtraResourceUIUpdate>();
+    ui.AddParts(1.35f);
+    return ui;
+}
+
+void ExtraResourceUIUpdate::Init(CornerEnum corner, const HexLayout& hexLayout, const DragCamera& camera,
+                                 const Transform& source) {
+    dragCamera = &camera;
+    followedPoint = source.Position() + CornerOffset(hexLayout.Layout(), corner);
+    LateUpdate();
+}
+
+void ExtraResourceUIUpdate::LateUpdate() {
+    transform().SetPosition(dragCamera->MainCamera().WorldToScreenPoint(followedPoint));
+    transform().SetLocalScale(dragCamera->MarkerScale());
+}
+
+}  // namespace tanwick::game

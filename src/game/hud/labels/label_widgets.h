@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/graphics/image.h"
+#include "game/kit/widget.h"
+
+/// The pieces that the labels over the map share. None of them takes touches.
+namespace tanwick::game::labels {
+
+/// The picture of a resource, by its GUID.
+Sprite ResourceIcon(std::string_view resource);
+
+/// A row on a dark capsule, as large as its content.
+kit::Widget<> Capsule(GameObject& parent, float spacing, Margins padding);
+/// A coloured disc with a rim. Answers the colour's image, whose parent is the whole.
+kit::Widget<Image> Disc(GameObject& parent, float size, Color color, Color rim);
+/// A thin track that fills its parent. Answers the fill.
+kit::Widget<Image> Gauge(GameObject& parent, Color color);
+/// A green arrow that hops while it is active: something can be raised a level.
+kit::Widget<> UpArrow(GameObject& parent, float size);
+
+}  // namespace tanwick::game::labels
