@@ -10,6 +10,8 @@
 #include "game/economy/quests/quests_service.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/hud/labels/prices/tiles_prices_ui.h"
+#include "game/hud/labels/world_space_ui.h"
 #include "game/hud/layout/hud_controller.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/input/map_open_input.h"
@@ -47,6 +49,8 @@ Task<> GameplayComposer::Initialize() {
     Start(mapOpenInput);
     Start(questsService);
     Start(dragCamera);
+    Start(worldSpaceUI);
+    Start(tilesPricesUI);
     Start(gpmService);
     Start(intervalTickService);
     Start(hudController);
@@ -62,7 +66,11 @@ void GameplayComposer::Tick() {
     mapComposer->Tick();
 }
 
-void GameplayComposer::LateTick() {}
+void GameplayComposer::LateTick() {
+    mapSectors->Tick();
+    worldSpaceUI->Tick();
+    tilesPricesUI->Tick();
+}
 
 void GameplayComposer::Dispose() {
     Stop(mapComposer);
@@ -75,6 +83,7 @@ void GameplayComposer::Dispose() {
     Stop(mapTileColorPainter);
     Stop(dragCamera);
     Stop(gpmService);
+    Stop(tilesPricesUI);
     sceneCancellationToken->Dispose();
 }
 

@@ -25,6 +25,8 @@ class MapSectors;
 class MapTileColorPainter;
 class MapUserInput;
 class QuestsService;
+class TilesPricesUI;
+class WorldSpaceUI;
 
 /// Initialises, ticks and disposes, in a fixed order, those services of the gameplay scene whose order matters.
 class GameplayComposer final : public IAsyncManuallyInitializable,
@@ -51,6 +53,8 @@ private:
     Inject<GoalInfoProvider> goalInfoProvider;
     Inject<DragCamera> dragCamera;
     Inject<MapTileColorPainter> mapTileColorPainter;
+    Inject<WorldSpaceUI> worldSpaceUI;
+    Inject<TilesPricesUI> tilesPricesUI;
     Inject<MapConnectionInput> mapConnectionInput;
     Inject<MapOpenInput> mapOpenInput;
     Inject<MapUserInput> mapUserInput;

@@ -1,12 +1,24 @@
 #include "app/gameplay/hierarchies.h"
 #include "engine/ui/canvas.h"
 #include "game/hud/fly/fly_resource.h"
+#include "game/hud/labels/prices/tiles_prices_ui.h"
+#include "game/hud/labels/world_space_ui.h"
 #include "game/hud/layout/hud_provider.h"
+#include "game/hud/pointers/city_pointers.h"
+#include "game/hud/pointers/new_sector_pointer.h"
 #include "game/hud/windows/windows_provider.h"
 #include "game/kit/theme.h"
 
 namespace tanwick::game {
 namespace {
+
+BackHudProvider& BuildBackHud(GameObject& canvas) {
+    auto& backHud = canvas.AddComponent<BackHudProvider>();
+    GameObject& safeArea = SafeArea::Create(canvas);
+    Instantiate(CityPointers::Build, safeArea);
+    backHud.newSectorPointer = Instantiate(NewSectorPointer::Build, safeArea);
+    return backHud;
+}
 
 /// From back to front: a window comes after every window that opens it.
 WindowsProvider& BuildWindows(GameObject& canvas) {
@@ -24,9 +36,11 @@ UIHierarchyProvider& BuildUIHierarchy(GameObject& object) {
     };
 
     GameObject& mapLabels = canvas("MapLabels", theme::order::kMapLabels);
+    Instantiate(TilesPricesUI::Build, mapLabels);
+    Instantiate(WorldSpaceUI::Build, mapLabels);
     ui.sectorLocks = &AddRect(mapLabels, "SectorLocks").Stretch().gameObject();
 
-    ui.backHudProvider = &canvas("BackHud", theme::order::kHud - 1).AddComponent<BackHudProvider>();
+    ui.backHudProvider = &BuildBackHud(canvas("BackHud", theme::order::kHud - 1));
     ui.hudProvider = &HudProvider::Build(canvas("Hud", theme::order::kHud));
 
     ui.windowsProvider = &BuildWindows(canvas("Windows", theme::order::kWindows));

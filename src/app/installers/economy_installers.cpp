@@ -60,6 +60,8 @@ void CommandsInstaller::InstallBindings(Container& container) {
     container.BindCommand<TryFinishLevelSignal, TryFinishLevelCommand>(&TryFinishLevelCommand::Execute);
     container.BindCommand<UpgradeBuildingSignal, UpgradeBuildingCommand>(
         [](auto& command, const auto& signal) { command.Execute(signal.hexBuilding, signal.isFree); });
+    container.BindCommand<ClickHexWithoutPurchaseSignal, ClickHexWithoutPurchaseCommand>(
+        [](auto& command, const auto& signal) { command.Execute(signal.hexTile); });
 }
 
 void OfflineEarningInstaller::InstallBindings(Container& container) {

@@ -88,9 +88,11 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<AnalyticService>().WithHooks();
     CommandsInstaller::InstallBindings(container);
     OfflineEarningInstaller::InstallBindings(container);
+    MapLabelsInstaller::InstallBindings(container);
     UiInstaller::InstallBindings(container);
     InventoryInstaller::InstallBindings(container);
     LevelUpgradesInstaller::InstallBindings(container);
+    MapCoinsInstaller::InstallBindings(container);
     GoalInstaller::InstallBindings(container);
 }
 

@@ -34,6 +34,10 @@ namespace OfflineEarningInstaller {
 void InstallBindings(Container& container);
 }
 
+namespace MapLabelsInstaller {
+void InstallBindings(Container& container);
+}
+
 namespace UiInstaller {
 void InstallBindings(Container& container);
 }
@@ -43,6 +47,10 @@ void InstallBindings(Container& container);
 }
 
 namespace LevelUpgradesInstaller {
+void InstallBindings(Container& container);
+}
+
+namespace MapCoinsInstaller {
 void InstallBindings(Container& container);
 }
 

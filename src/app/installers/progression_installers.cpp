@@ -1,5 +1,6 @@
 #include "app/installers/installers.h"
 #include "engine/inject/container.h"
+#include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/settings/settings.h"
 #include "game/progression/goals/goal_info_provider.h"
 #include "game/progression/goals/goal_service.h"
@@ -7,6 +8,8 @@
 #include "game/progression/goals/items/goal_item_factory.h"
 #include "game/progression/inventory/inventory_data_layer.h"
 #include "game/progression/inventory/inventory_feature.h"
+#include "game/progression/map_coins/map_coins_service.h"
+#include "game/progression/map_coins/map_coins_settings.h"
 #include "game/progression/upgrades/buy_upgrade_command.h"
 #include "game/progression/upgrades/level_upgrades_data_layer.h"
 #include "game/progression/upgrades/level_upgrades_service.h"
@@ -26,6 +29,17 @@ void LevelUpgradesInstaller::InstallBindings(Container& container) {
     container.DeclareSignals<BuyUpgradeSignal>();
     container.BindCommand<BuyUpgradeSignal, BuyUpgradeCommand>(
         [](BuyUpgradeCommand& command, const BuyUpgradeSignal& signal) { command.Execute(signal.item); });
+}
+
+void MapCoinsInstaller::InstallBindings(Container& container) {
+    container.Bind<MapCoinsSettings>().As<IMapCoinsSettings>();
+    container.Bind<MapCoinsService>().As<IMapCoinsService>().WithHooks();
+    container.BindFactory<IMapCoin::Factory>([&container](Hex hex) -> IMapCoin& {
+        const auto& world = container.Resolve<WorldHierarchyProvider>();
+        MapCoin& coin = container.Instantiate(MapCoin::Build, *world.mapCoinsRoot, hex);
+        world.hexLayout->SetTilePosition(coin);
+        return coin;
+    });
 }
 
 void GoalInstaller::InstallBindings(Container& container) {

@@ -15,6 +15,7 @@
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/identity/constants.h"
 #include "game/hud/fly/fly_resource_controller.h"
+#include "game/hud/labels/prices/tiles_prices_ui.h"
 #include "game/map/map.h"
 #include "game/map/play_state/play_state_data_layer.h"
 #include "game/monetisation/ads/ad_placements.h"
@@ -35,6 +36,10 @@ void DrainStorages(const IHexBuilding& building) {
 }
 
 }  // namespace
+
+void ClickHexWithoutPurchaseCommand::Execute(const HexTile& hexTile) const {
+    tilesPricesUI->BlinkColorPrice(hexTile);
+}
 
 void CompleteConnectionTransferToCityCommand::Execute(std::string_view resource, int amount,
                                                       CityModel& cityModel) const {

@@ -16,10 +16,21 @@ class ConnectionsService;
 class FlyResourceController;
 class GlobalResourceStorage;
 class GoalBuildingModel;
+class HexTile;
 class IHexBuilding;
 class Map;
 class PlayStateDataLayer;
 class QuestModel;
+class TilesPricesUI;
+
+/// Blinks the price of a tile that the wallet cannot pay for.
+class ClickHexWithoutPurchaseCommand {
+public:
+    void Execute(const HexTile& hexTile) const;
+
+private:
+    Inject<TilesPricesUI> tilesPricesUI;
+};
 
 /// Sells what has arrived in a city.
 class CompleteConnectionTransferToCityCommand {

@@ -50,6 +50,8 @@ public:
     float OrthographicSize() const;
     /// The size at which markers over the map have their natural scale.
     float BaseOrthographicSize() const { return baseOrthographicSize; }
+    /// The scale of those markers at the present size.
+    float MarkerScale() const { return baseOrthographicSize / OrthographicSize(); }
     SizeRange NearFarOrthographicSize() const { return minMaxCamera; }
     void SetNearFarOrthographicSize(SizeRange range) { minMaxCamera = range; }
     void SetCameraSize(float size);

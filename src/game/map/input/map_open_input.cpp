@@ -9,10 +9,12 @@
 #include "game/foundation/identity/constants.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/signals.h"
+#include "game/hud/haptics/haptic_manager.h"
 #include "game/map/input/map_user_input.h"
 #include "game/map/map.h"
 #include "game/map/sectors/level_sector_info_provider.h"
 #include "game/map/tiles/hex_tile.h"
+#include "game/progression/map_coins/map_coins_service.h"
 #include "game/sdk/analytics/analytic_service.h"
 #include "game/sdk/zandor_wrapper.h"
 
@@ -92,6 +94,10 @@ void MapOpenInput::ProcessDown(const Finger& finger) {
         }
         press.onBuilding = building->Kind() != BuildingTypes::Mountains;
         press.tappedBuilding = building;
+    } else if (mapCoinsService->ContainCoin(press.downHex)) {
+        press.onCoin = true;
+        mapCoinsService->CollectCoin(press.downHex);
+        hapticManager->UseHaptic(HapticPreset::LightImpact);
     }
 }
 
@@ -99,7 +105,7 @@ void MapOpenInput::ProcessUp(const Finger& finger) {
     Log::Info("up {}", TrueOrFalse(press.onBuilding));
     if (press.onBuilding) {
         ReleaseFromBuilding(finger);
-    } else if (finger.tap && IsAllowed(mapUserInput->CurrentHex())) {
+    } else if (!press.onCoin && finger.tap && IsAllowed(mapUserInput->CurrentHex())) {
         TapOnGround(finger);
     }
 }

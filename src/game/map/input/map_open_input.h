@@ -19,17 +19,19 @@ class GameLevelService;
 class GlobalResourceStorage;
 class GPMService;
 class HapticManager;
+class HapticManager;
 class HexTile;
 class IConnection;
 class IHexBuilding;
+class IMapCoinsService;
 class LevelSectorInfoProvider;
 class LevelsSettings;
 class Map;
 class MapConnectionInput;
 class MapUserInput;
 
-/// Decides what a press on the map means: a link dragged from a building, a tap on a building, a tap that breaks a
-/// link, or a tap that buys a tile.
+/// Decides what a press on the map means: a link dragged from a building, a tap on a building, a press that collects
+/// a coin, a tap that breaks a link, or a tap that buys a tile.
 class MapOpenInput final : public Owner, public IManuallyInitializable, public IManuallyDisposable {
 public:
     void Initialize() override;
@@ -56,6 +58,8 @@ private:
         HexTile* tileUnderMouse = nullptr;
         IHexBuilding* tappedBuilding = nullptr;
         bool onBuilding = false;
+        /// It has collected something, and its release does nothing more.
+        bool onCoin = false;
     };
 
     void OnFingerDown(const Finger& finger);
@@ -71,7 +75,9 @@ private:
     Inject<GameLevelService> gameLevelService;
     Inject<GlobalResourceStorage> globalResourceStorage;
     Inject<SignalBus> signalBus;
+    Inject<IMapCoinsService> mapCoinsService;
     Inject<AnalyticService> analyticService;
+    Inject<HapticManager> hapticManager;
     Inject<HapticManager> hapticManager;
     Inject<GPMService> gpmService;
     Inject<LevelSectorInfoProvider> levelSectorInfoProvider;

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/camera.h"
+#include "game/foundation/hierarchy_providers.h"
+#include "game/hud/labels/prices/sector_lock_ui.h"
+#include "game/hud/layout/hud_provider.h"
+#include "game/hud/pointers/new_sector_pointer.h"
+#include "game/map/camera/drag_camera.h"
 #include "game/map/map.h"
 #include "game/map/tiles/hex_tile.h"
 
@@ -20,6 +26,14 @@ void MapSectors::Initialize() {
     map.Opened.Subscribe(this, &MapSectors::OnTileOpened);
 }
 
+void MapSectors::Tick() {
+    const Layout layout = worldHierarchyProvider->hexLayout->Layout();
+    for (const SectorLockUI* lock : sectorLocks) {
+        lock->transform().SetPosition(dragCamera->MainCamera().WorldToScreenPoint(layout.HexToPixel3(lock->Hex())));
+        lock->transform().SetLocalScale(dragCamera->MarkerScale());
+    }
+}
+
 void MapSectors::Dispose() {
     map.Opened.Unsubscribe(this);
 }
@@ -28,18 +42,25 @@ void MapSectors::InstantiateLocks(int lastUnlockedSector) {
     current = lastUnlockedSector;
     maxSector = map.HighestSector();
     sectorLocks.clear();
-    for (int sector = current + 1; sector <= maxSector; ++sector) {
-        sectorLocks.push_back({sector, GetSectorLockPosition(sector)});
-    }
+    for (int sector = current + 1; sector <= maxSector; ++sector) InstantiateLock(sector);
     for (const auto& [hex, tile] : map.Tiles()) tile->Init(tile->Sector() > current);
 }
 
 void MapSectors::Unlock(int sector) {
-    const auto lock = std::ranges::find(sectorLocks, sector, &SectorLock::sector);
-    if (lock == sectorLocks.end()) return;
-    sectorLocks.erase(lock);
+    SectorLockUI* lock = GetSectorLocks(sector);
+    if (!lock) return;
+    // It hears the wallet until the frame ends, and must not take the pointer back.
+    lock->OnAvailableToBuy.Unsubscribe(this);
+    lock->gameObject().Destroy();
+    std::erase(sectorLocks, lock);
     current = sector;
     CurrentSectorChanged.Raise();
+    SectorPointer().UnregisterBuilding();
+}
+
+SectorLockUI* MapSectors::GetSectorLocks(int sector) const {
+    const auto found = std::ranges::find(sectorLocks, sector, &SectorLockUI::Sector);
+    return found == sectorLocks.end() ? nullptr : *found;
 }
 
 FractionalHex MapSectors::GetSectorLockPosition(int sector) const {
@@ -75,6 +96,22 @@ void MapSectors::AllowOpenNeighbours(Hex hex) {
         HexTile* tile = map.FindTile(neighbour);
         if (tile && !tile->Open() && tile->Sector() == current) tile->SetAllowOpen(true);
     }
+}
+
+void MapSectors::InstantiateLock(int sector) {
+    SectorLockUI& lock = sectorLockFactory->Create(sector);
+    lock.SetHex(GetSectorLockPosition(sector));
+    sectorLocks.push_back(&lock);
+    lock.OnAvailableToBuy.Subscribe(this, &MapSectors::OnAvailableToBuy);
+    lock.Initialize();
+}
+
+NewSectorPointer& MapSectors::SectorPointer() const {
+    return *uiHierarchyProvider->backHudProvider->newSectorPointer;
+}
+
+void MapSectors::OnAvailableToBuy(SectorLockUI& lock) {
+    SectorPointer().RegisterBuilding(lock);
 }
 
 }  // namespace tanwick::game

@@ -29,7 +29,7 @@ CityLevelUI& CityLevelUI::Build(GameObject& object) {
     ui.currentLevelText = LevelBadge(bar, Anchor::Left, 54, theme::kBlue).Named("Level");
     ui.nextLevelText = LevelBadge(bar, Anchor::Right, 46, theme::kTrack).Named("NextLevel");
     const auto arrow = labels::UpArrow(bar, 60).At(Anchor::Right, {16, 52});
-    ui.stateView = StateView<State>({{State::InProgress, {cap}}, {State::ReadyToLevelUp, {arrow}}});
+    ui.stateView.Add(State::InProgress, {cap}).Add(State::ReadyToLevelUp, {arrow});
     return ui;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "STATEVIEW"
 #include "game/hud/labels/label_base.h"
+#include "game/hud/views/state_view.h"
 
 namespace tanwick {
 class Image;

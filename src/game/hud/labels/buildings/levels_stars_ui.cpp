@@ -3,9 +3,9 @@
 #include <climits>
 #include <iterator>
 
-#include "UPGRADEPRICE"
 #include "engine/inject/signal_bus.h"
 #include "game/economy/buildings/hex_building.h"
+#include "game/economy/prices/upgrade_price.h"
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/hud/labels/label_widgets.h"
 #include "game/kit/kit.h"
@@ -54,7 +54,7 @@ void LevelsStarsUI::UpdateStars() {
 void LevelsStarsUI::UpdatePrice() {
     const IBuildingLevel& level = Building().Level();
     if (level.IsMaxLevelReached()) return;
-    price = UPGRADECALL;
+    price = UpgradePrice(Building(), *map).value();
     if (const IResourceGenerator* generator = Building().Generator()) {
         const InventoryItem* item = inventory->FindItemByResource(generator->Out()->Resource());
         isBlockByItem = level.Level() >= GetUpgradeLevelBlock(item);

@@ -40,7 +40,7 @@ void SectorLockUI::AddPrice() {
     unlockButton = kit::BlankButton(gameObject()).Named("Unlock").Size(300, 112).At(Anchor::Center, kPricePlace);
     unlockButton->Clicked.Subscribe(this, &SectorLockUI::OnUnlockClick);
     priceUI = PriceUI::Build(kit::Box(plate).At(Anchor::Center), theme::kButtonText);
-    stateView = StateView<State>({{State::Any, {plate}}, {State::Next, {unlockButton->gameObject()}}});
+    stateView.Add(State::Any, {plate}).Add(State::Next, {unlockButton->gameObject()});
 }
 
 void SectorLockUI::AddTexts() {

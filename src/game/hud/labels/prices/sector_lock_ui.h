@@ -1,12 +1,12 @@
 #pragma once
 
-#include "STATEVIEW"
 #include "engine/core/event.h"
 #include "engine/inject/hooks.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/identity/price_award.h"
 #include "game/foundation/lifecycle.h"
+#include "game/hud/views/state_view.h"
 #include "game/kit/buttons.h"
 #include "game/map/hex/hex.h"
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "STATEVIEW"
 #include "engine/scene/component.h"
+#include "game/hud/views/state_view.h"
 
 namespace tanwick::game {
+
+class GoalBuildingModel;
 
 /// The mark of one of the rocket's tasks.
 class GoalTaskStateUI final : public Component {
@@ -17,5 +19,9 @@ public:
 private:
     game::StateView<State> stateView;
 };
+
+namespace UIExtensions {
+GoalTaskStateUI::State GetTaskState(const GoalBuildingModel& goalBuildingModel, int taskIndex);
+}
 
 }  // namespace tanwick::game

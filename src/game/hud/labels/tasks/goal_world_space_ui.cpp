@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "UIEXT"
 #include "game/economy/rocket/goal_building.h"
 #include "game/hud/labels/tasks/goal_task_state_ui.h"
 #include "game/hud/labels/tasks/quest_task_ui.h"
