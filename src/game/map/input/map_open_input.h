@@ -19,7 +19,6 @@ class GameLevelService;
 class GlobalResourceStorage;
 class GPMService;
 class HapticManager;
-class HapticManager;
 class HexTile;
 class IConnection;
 class IHexBuilding;
@@ -77,7 +76,6 @@ private:
     Inject<SignalBus> signalBus;
     Inject<IMapCoinsService> mapCoinsService;
     Inject<AnalyticService> analyticService;
-    Inject<HapticManager> hapticManager;
     Inject<HapticManager> hapticManager;
     Inject<GPMService> gpmService;
     Inject<LevelSectorInfoProvider> levelSectorInfoProvider;
