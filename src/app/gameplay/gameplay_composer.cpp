@@ -13,6 +13,7 @@
 #include "game/hud/labels/prices/tiles_prices_ui.h"
 #include "game/hud/labels/world_space_ui.h"
 #include "game/hud/layout/hud_controller.h"
+#include "game/hud/popups/popups_controller.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/input/map_open_input.h"
 #include "game/map/input/map_user_input.h"
@@ -51,6 +52,7 @@ Task<> GameplayComposer::Initialize() {
     Start(dragCamera);
     Start(worldSpaceUI);
     Start(tilesPricesUI);
+    Start(popupsController);
     Start(gpmService);
     Start(intervalTickService);
     Start(hudController);
@@ -75,6 +77,7 @@ void GameplayComposer::LateTick() {
 void GameplayComposer::Dispose() {
     Stop(mapComposer);
     Stop(hudController);
+    Stop(popupsController);
     Stop(mapOpenInput);
     Stop(mapUserInput);
     Stop(coreGameplayFeatureComposer);

@@ -24,6 +24,7 @@ class MapOpenInput;
 class MapSectors;
 class MapTileColorPainter;
 class MapUserInput;
+class PopupsController;
 class QuestsService;
 class TilesPricesUI;
 class WorldSpaceUI;
@@ -64,6 +65,7 @@ private:
     Inject<GoalService> goalService;
     Inject<QuestsService> questsService;
     Inject<BoosterModel> boosterModel;
+    Inject<PopupsController> popupsController;
     Inject<GPMService> gpmService;
     Inject<HudController> hudController;
     Inject<IntervalTickService> intervalTickService;

@@ -7,7 +7,9 @@
 #include "game/hud/pointers/city_pointers.h"
 #include "game/hud/pointers/new_sector_pointer.h"
 #include "game/hud/windows/windows_provider.h"
+#include "game/hud/popups/popup_provider.h"
 #include "game/kit/theme.h"
+#include "game/progression/goals/views/goal_popup_provider.h"
 
 namespace tanwick::game {
 namespace {
@@ -23,6 +25,7 @@ BackHudProvider& BuildBackHud(GameObject& canvas) {
 /// From back to front: a window comes after every window that opens it.
 WindowsProvider& BuildWindows(GameObject& canvas) {
     auto& windows = canvas.AddComponent<WindowsProvider>();
+    windows.goalPopupProvider = windows.Add(GoalPopupProvider::Build);
     return windows;
 }
 
@@ -43,6 +46,7 @@ UIHierarchyProvider& BuildUIHierarchy(GameObject& object) {
     ui.backHudProvider = &BuildBackHud(canvas("BackHud", theme::order::kHud - 1));
     ui.hudProvider = &HudProvider::Build(canvas("Hud", theme::order::kHud));
 
+    ui.popupProvider = &PopupProvider::Build(canvas("Popups", theme::order::kBuildingPopups));
     ui.windowsProvider = &BuildWindows(canvas("Windows", theme::order::kWindows));
     canvas("FlyingResources", theme::order::kEffects).AddComponent<FlyResourceBehaviour>();
     return ui;

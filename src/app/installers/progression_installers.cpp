@@ -6,6 +6,7 @@
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/goals/goal_settings.h"
 #include "game/progression/goals/items/goal_item_factory.h"
+#include "game/progression/goals/views/goal_popup_controller.h"
 #include "game/progression/inventory/inventory_data_layer.h"
 #include "game/progression/inventory/inventory_feature.h"
 #include "game/progression/map_coins/map_coins_service.h"
@@ -46,6 +47,7 @@ void GoalInstaller::InstallBindings(Container& container) {
     container.BindInstance(Settings<GoalSettings>());
     container.Bind<GoalItemFactory>().WhenInjectedInto<GoalService>();
     container.Bind<GoalService>().WithHooks();
+    container.Bind<GoalPopupController>().WithHooks();
     container.Bind<GoalInfoProvider>();
 }
 

@@ -5,6 +5,7 @@
 #include "game/hud/fly/fly_resource_controller.h"
 #include "game/hud/haptics/haptic_manager.h"
 #include "game/hud/layout/hud_controller.h"
+#include "game/hud/popups/popups_controller.h"
 #include "game/hud/windows/windows_controller.h"
 
 namespace tanwick::game {
@@ -14,6 +15,7 @@ void UiInstaller::InstallBindings(Container& container) {
     container.Bind<FlyResourceController>();
     container.Bind<HapticManager>();
     container.BindFromHierarchy<InventoryButtonMarker>();
+    container.Bind<PopupsController>();
     container.Bind<WindowsController>().WithHooks();
     container.Bind<HudController>().Eager();
 }

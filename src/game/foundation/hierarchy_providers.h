@@ -12,6 +12,7 @@ namespace tanwick::game {
 class BackHudProvider;
 class HexLayout;
 class HudProvider;
+class PopupProvider;
 class WindowsProvider;
 
 // The fixed points of the gameplay scene. Its templates fill these in, and all of them last as long as the scene.
@@ -34,6 +35,7 @@ public:
 class UIHierarchyProvider final : public Component {
 public:
     GameObject* sectorLocks = nullptr;
+    PopupProvider* popupProvider = nullptr;
     WindowsProvider* windowsProvider = nullptr;
     BackHudProvider* backHudProvider = nullptr;
     HudProvider* hudProvider = nullptr;
