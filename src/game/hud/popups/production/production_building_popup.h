@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/async/task.h"
-#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/graphics/sprite.h"
 #include "game/economy/storage/resource_storage.h"
 #include "game/foundation/identity/price_award.h"

@@ -4,7 +4,8 @@
 
 #include "engine/async/task.h"
 #include "engine/core/event.h"
-#include "engine/scene/component.h"
+#include "engine/core/time.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/graphics/sprite.h"
 
 namespace tanwick {

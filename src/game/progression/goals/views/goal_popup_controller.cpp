@@ -193,7 +193,7 @@ Task<> GoalPopupController::MoveRowsUp() const {
 
     std::vector<GoalItemViewProvider*> rows;
     for (const auto& [goal, row] : goalViews) rows.push_back(row);
-    std::ranges::stable_sort(rows, std::greater(), [](const auto* row) { return row->transform().Position().y; });
+    std::ranges::sort(rows, std::greater(), [](const auto* row) { return row->transform().Position().y; });
 
     std::vector<Task<>> moves;
     for (int index = 0; GoalItemViewProvider * row : rows) {
