@@ -29,10 +29,9 @@ Sprite ResourceIcon(std::string_view resource) {
     return Settings<ResourcesSettings>().GetByGuid(resource).icon;
 }
 
-kit::Widget<> Capsule(GameObject& parent, float spacing, Margins padding) {
-    const auto row = kit::Row(parent, spacing).Padding(padding).Fit();
-    kit::Shape(row, theme::kPill.face, 26);
-    return row;
+kit::Widget<Image> Plate(GameObject& parent, Margins overhang) {
+    const Margins margins{-overhang.left, -overhang.top, -overhang.right, -overhang.bottom};
+    return kit::Shape(parent, theme::kInk.WithAlpha(0.88f), 44).Named("Plate").Fill(margins);
 }
 
 kit::Widget<Image> Disc(GameObject& parent, float size, Color color, Color rim) {

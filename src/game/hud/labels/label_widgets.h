@@ -11,8 +11,8 @@ namespace tanwick::game::labels {
 /// The picture of a resource, by its GUID.
 Sprite ResourceIcon(std::string_view resource);
 
-/// A row on a dark capsule, as large as its content.
-kit::Widget<> Capsule(GameObject& parent, float spacing, Margins padding);
+/// A dark capsule behind what is added to its parent afterwards.
+kit::Widget<Image> Plate(GameObject& parent, Margins overhang = {});
 /// A coloured disc with a rim. Answers the colour's image, whose parent is the whole.
 kit::Widget<Image> Disc(GameObject& parent, float size, Color color, Color rim);
 /// A thin track that fills its parent. Answers the fill.

@@ -21,7 +21,7 @@ kit::Widget<Text> LevelBadge(GameObject& bar, Vec2 end, float size, Color color)
 CityLevelUI& CityLevelUI::Build(GameObject& object) {
     object.SetName("CityLevel");
     auto& ui = object.AddComponent<CityLevelUI>(LabelPlacement{CornerEnum::Bottom});
-    const auto bar = kit::Box(object, "Progress").Size(104, 26).At(Anchor::Center, {0, 14});
+    const auto bar = kit::Box(object, "Progress").Size(92, 26).At(Anchor::Center, {0, 16});
     ui.container = bar;
     ui.progressBarImage = labels::Gauge(bar, theme::kGold);
     const auto cap = kit::Shape(ui.progressBarImage->gameObject(), theme::kWhite).Size(7, 18).At(Anchor::Left);

@@ -18,9 +18,9 @@ constexpr Seconds kTintTime = 1s;
 GeneratorUI& GeneratorUI::Build(GameObject& object) {
     object.SetName("Generator");
     auto& ui = object.AddComponent<GeneratorUI>(LabelPlacement{CornerEnum::Bottom, true});
-    const auto bar = kit::Box(object, "Progress").Size(96, 22).At(Anchor::Center, {16, 24});
+    const auto bar = kit::Box(object, "Progress").Size(98, 22).At(Anchor::Center, {18, 28});
     ui.barImage = labels::Gauge(bar, theme::kGreen);
-    const auto product = kit::Box(object, "Product").Size(54).At(Anchor::Center, {-52, 16});
+    const auto product = kit::Box(object, "Product").Size(54).At(Anchor::Center, {-48, 20});
     ui.backgroundImage = labels::Disc(product, 54, theme::kWhite, theme::kInk).Named("Background");
     ui.iconImage = kit::Icon(product, {}, 42).At(Anchor::Center);
     ui.color = theme::kRed;

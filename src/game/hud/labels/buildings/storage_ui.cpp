@@ -22,8 +22,9 @@ void StorageUI::UpdateCount() {
 FactoryStoragesUI& FactoryStoragesUI::Build(GameObject& object) {
     object.SetName("FactoryStorages");
     auto& ui = object.AddComponent<FactoryStoragesUI>(LabelPlacement{CornerEnum::Top, true});
-    const auto row = labels::Capsule(object, 4, {14, 2, 8, 2}).At(Anchor::Center, {0, 26});
-    ui.inStorage = row->AddComponent<StorageUI>(theme::kTiny.In(theme::kWhite), 36);
+    const auto row = kit::Row(object, 4).Fit().At(Anchor::Center, {0, 24});
+    labels::Plate(row, {13, 1, 7, 1});
+    ui.inStorage = row->AddComponent<StorageUI>(theme::kTiny.In(theme::kWhite), 34);
     return ui;
 }
 

@@ -5,11 +5,17 @@
 #include "game/kit/kit.h"
 
 namespace tanwick::game {
+namespace {
+
+constexpr int kIconsInRow = 4;
+constexpr float kIconSize = 38;
+
+}  // namespace
 
 WarehouseResourceIcon& WarehouseResourceIcon::Build(GameObject& object) {
-    const auto box = kit::Widget(object).Named("Stock").Size(42);
+    object.SetName("Stock");
     auto& icon = object.AddComponent<WarehouseResourceIcon>();
-    icon.iconImage = kit::Icon(box).Fill();
+    icon.iconImage = kit::Icon(object).Fill();
     return icon;
 }
 
@@ -21,7 +27,10 @@ WarehouseResourceIcon& WarehouseResourceIcon::SetResource(std::string_view resou
 WarehouseWorldSpaceUI& WarehouseWorldSpaceUI::Build(GameObject& object) {
     object.SetName("WarehouseStock");
     auto& ui = object.AddComponent<WarehouseWorldSpaceUI>(LabelPlacement{CornerEnum::Bottom, true});
-    ui.iconsParent = labels::Capsule(object, 0, {8, 4}).Named("Icons").At(Anchor::Center, {0, 14});
+    const auto grid = kit::Grid(object, kIconsInRow, Vec2(kIconSize), 0).Named("Icons").Fit();
+    grid.Rect().SetPivot(Anchor::Top).SetAnchoredPosition({0, kIconSize});
+    labels::Plate(grid, {8, 3})->SetCornerSize(22);
+    ui.iconsParent = grid;
     return ui;
 }
 

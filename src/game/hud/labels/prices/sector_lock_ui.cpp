@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/graphic_tweens.h"
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/signals.h"
+#include "game/hud/labels/label_widgets.h"
 #include "game/hud/labels/prices/price_ui.h"
 #include "game/hud/labels/world_space_ui.h"
 #include "game/kit/kit.h"
@@ -35,9 +36,9 @@ SectorLockUI& SectorLockUI::Build(GameObject& object) {
 }
 
 void SectorLockUI::AddPrice() {
-    const auto plate = kit::Box(gameObject(), "Plate").Size(280, 88).At(Anchor::Center, kPricePlace + Vec2(0, 5));
-    kit::Shape(plate, theme::kPill.face);
-    unlockButton = kit::BlankButton(gameObject()).Named("Unlock").Size(300, 112).At(Anchor::Center, kPricePlace);
+    const auto plate = kit::Box(gameObject(), "Cost").Size(260, 84).At(Anchor::Center, kPricePlace + Vec2(0, 5));
+    labels::Plate(plate);
+    unlockButton = kit::BlankButton(gameObject()).Named("Unlock").Size(280, 108).At(Anchor::Center, kPricePlace);
     unlockButton->Clicked.Subscribe(this, &SectorLockUI::OnUnlockClick);
     priceUI = PriceUI::Build(kit::Box(plate).At(Anchor::Center), theme::kButtonText);
     stateView.Add(State::Any, {plate}).Add(State::Next, {unlockButton->gameObject()});

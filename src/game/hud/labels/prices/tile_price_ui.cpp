@@ -1,5 +1,6 @@
 #include "game/hud/labels/prices/tile_price_ui.h"
 
+#include "game/hud/labels/label_widgets.h"
 #include "game/hud/labels/prices/price_ui.h"
 #include "game/kit/kit.h"
 #include "game/map/map.h"
@@ -17,7 +18,7 @@ TilePriceUI& TilePriceUI::Build(GameObject& object) {
     object.SetName("TilePrice");
     auto& ui = object.AddComponent<TilePriceUI>();
     const auto price = kit::Box(object);
-    ui.aboveBuildingPanel = kit::Shape(price, theme::kPill.face).Named("Plate").Fill({-6, -1, -14, -1});
+    ui.aboveBuildingPanel = labels::Plate(price, {5, 0, 12, 0});
     ui.priceUI = PriceUI::Build(price, theme::kMapText);
     return ui;
 }

@@ -9,15 +9,15 @@
 namespace tanwick::game {
 
 QuestTaskUI& QuestTaskUI::Build(GameObject& object) {
-    const auto row = kit::Widget(object).Named("Task").Size(168, 58);
+    const auto row = kit::Widget(object).Named("Task").Size(150, 54);
     auto& ui = object.AddComponent<QuestTaskUI>();
-    const auto bar = kit::Box(row, "Progress").Size(122, 40).Pin(Anchor::Right);
+    const auto bar = kit::Box(row, "Progress").Size(112, 38).Pin(Anchor::Right);
     ui.barImage = labels::Gauge(bar, theme::kOrange);
-    ui.countText = kit::Label(bar, "", theme::kTiny.Outlined()).Named("Missing").Fill({14, -6, 6, -6});
-    ui.doneMark = kit::Icon(bar, "icons/check", 48).Named("Done").At(Anchor::Center, {4, 2});
-    const auto good = kit::Box(row, "Good").Size(58).Pin(Anchor::Left);
-    labels::Disc(good, 58, theme::kCream, theme::kInk);
-    ui.iconImage = kit::Icon(good, {}, 46).At(Anchor::Center);
+    ui.countText = kit::Label(bar, "", theme::kTiny.Outlined()).Named("Missing").Fill({18, -6, 6, -6});
+    ui.doneMark = kit::Icon(bar, "icons/check", 42).Named("Done").At(Anchor::Center, {8, 2});
+    const auto good = kit::Box(row, "Good").Size(54).Pin(Anchor::Left);
+    labels::Disc(good, 54, theme::kCream, theme::kInk);
+    ui.iconImage = kit::Icon(good, {}, 42).At(Anchor::Center);
     return ui;
 }
 
@@ -44,7 +44,7 @@ void QuestTaskUI::UpdateProgress() {
 
 QuestTasks& QuestTasks::Build(GameObject& object, int rowCount) {
     // The first row lies on the label's point, and further ones hang below it.
-    kit::Widget(object).Named("Tasks").AsColumn(-6, 0).Fit();
+    kit::Widget(object).Named("Tasks").AsColumn(-8, 0).Fit();
     RectOf(object).SetPivot(Anchor::Top).SetAnchoredPosition({0, 40});
     auto& tasks = object.AddComponent<QuestTasks>();
     for (int i = 0; i < rowCount; ++i) tasks.taskUis.push_back(&InstantiateInactive(QuestTaskUI::Build, object));
