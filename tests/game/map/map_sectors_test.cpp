@@ -16,7 +16,7 @@ TEST_F(MapSectorsTest, UnlockingShowsASectorAndPutsItsEdgeOnSaleBesideWhatWasOnS
     const Hex leftOver{0, 0};
     const Hex edge{2, 0};
     const Hex forest{3, 0};
-    Launch({.map = {". city* .:2 forest:2 .:3"}, .coins = 400});
+    Launch({.map = {". city* .:2 forest:2 .:3", "- - .:2"}, .coins = 400});
     TapHex(edge);
     EXPECT_EQ(Coins(), 400);
     EXPECT_FALSE(BuildingAt(forest).gameObject().ActiveInHierarchy());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -26,7 +27,7 @@ class WorldSpaceUI final : public Component, public IManuallyInitializable, publ
 public:
     static WorldSpaceUI& Build(GameObject& object);
 
-    void Construct(Container& container, DragCamera& dragCamera, const WorldHierarchyProvider& worldHierarchyProvider);
+    void Construct(Container& services, DragCamera& camera, const WorldHierarchyProvider& world);
     void Initialize() override;
     void Tick() override;
 

@@ -21,7 +21,7 @@ protected:
 
 private:
     /// From the edges of the safe area, in canvas units. Above and below it keeps the pin clear of the HUD.
-    Margins offset{15, 320, 15, 400};
+    Margins offset{15, 320, 15, 540};
     Ref<GameObject> arrow;
     /// Turns about its tip.
     RectTransform* pointerBg = nullptr;

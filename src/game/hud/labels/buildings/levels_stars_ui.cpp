@@ -17,10 +17,10 @@ LevelsStarsUI& LevelsStarsUI::Build(GameObject& object) {
     object.SetName("LevelStars");
     auto& ui = object.AddComponent<LevelsStarsUI>(LabelPlacement{CornerEnum::Bottom, true});
     ui.silverStarsCount = 3;
-    const auto row = kit::Row(object, -2).Named("Stars").Fit().At(Anchor::Center, {22, 5});
-    labels::Plate(row, {5, 2})->SetColor(theme::kInk);
+    const auto row = kit::Row(object, -3).Named("Stars").Fit().At(Anchor::Center, {22, 4});
+    labels::Plate(row, {4, 1})->SetColor(theme::kInk);
     for (const Sprite tier : {"icons/star_silver", "star", "icons/star_red"}) {
-        for (int i = 0; i < ui.silverStarsCount; ++i) ui.stars.push_back(kit::Icon(row, tier, 26));
+        for (int i = 0; i < ui.silverStarsCount; ++i) ui.stars.push_back(kit::Icon(row, tier, 29));
     }
     ui.upIcon = labels::UpArrow(object, 46).At(Anchor::Center, {66, 58}).Hidden();
     return ui;

@@ -24,7 +24,7 @@ constexpr Seconds kFadeTime = 0.2s;
 
 ExtraResourceUI& ExtraResourceUI::Build(GameObject& object) {
     auto& ui = object.AddComponent<ExtraResourceUI>();
-    ui.AddParts(1);
+    ui.AddParts(1.15f);
     return ui;
 }
 
@@ -65,7 +65,7 @@ Task<> ExtraResourceUI::Play() {
 
 ExtraResourceUIUpdate& ExtraResourceUIUpdate::Build(GameObject& object) {
     auto& ui = object.AddComponent<ExtraResourceUIUpdate>();
-    ui.AddParts(1.35f);
+    ui.AddParts(1.45f);
     return ui;
 }
 

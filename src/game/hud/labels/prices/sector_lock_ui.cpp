@@ -50,7 +50,7 @@ void SectorLockUI::AddTexts() {
     const auto words = kit::Label(help, "Open all tiles first", theme::kMapText);
     help->AddComponent<HideOnFarDistance>(std::vector<GameObject*>{words});
 
-    textHintCoins = kit::Label(gameObject(), "Not enough coins", theme::kLarge.Outlined(theme::kRed))
+    textHintCoins = kit::Label(gameObject(), "Not enough coins", theme::kLarge.Outlined(theme::kOrange))
                         .Named("Hint")
                         .At(Anchor::Center, {0, -206});
     positionHintCoins = textHintCoins->transform().LocalPosition();
