@@ -3,6 +3,7 @@
 #include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "game/economy/buildings/kinds/city.h"
+#include "game/hud/popups/popups_controller.h"
 #include "game/map/camera/drag_camera.h"
 
 namespace tanwick::game {
@@ -27,6 +28,7 @@ void CityPointer::Update() {
 }
 
 void CityPointer::ReturnToMarker() {
+    popupsController->CloseAll();
     dragCamera->MoveCameraToHex(city->CubePosition(), timeReturn);
 }
 

@@ -12,6 +12,7 @@ namespace tanwick::game {
 class City;
 class DragCamera;
 class IHexBuilding;
+class PopupsController;
 
 /// Points at one city while it is ready for its next level.
 class CityPointer final : public EdgePointer {
@@ -26,6 +27,7 @@ private:
     void ReturnToMarker() override;
     bool CanLevelUp() const;
 
+    Inject<PopupsController> popupsController;
     Inject<DragCamera> dragCamera;
     City* city = nullptr;
     Vec3 offsetFromBuildingCenter{0, 0, 0.3f};
