@@ -25,8 +25,8 @@ void BoostView::Build(GameObject& parent, Vec2 corner, const Look& look) {
     const auto text = kit::Column(face, 0).Grow();
     multiplierText = kit::Label(text, "", theme::kBody.Outlined()).Height(50);
     workingHours = kit::Label(text, "", theme::kTiny.Outlined()).Height(38);
-    rewardImage = kit::AdsBadge(face);
-    freeImage = kit::Badge(face, "FREE", theme::kGreen).root.At(Anchor::TopRight, {-50, 8}).Hidden();
+    rewardImage = kit::AdsBadge(face).At(Anchor::TopRight, {-24, 16});
+    freeImage = kit::Badge(face, "FREE", theme::kGreen).root.At(Anchor::TopRight, {-44, 16}).Hidden();
     button = start;
 
     const auto panel = kit::Panel(parent).Named(fmt::format("{}Bar", look.name)).AsRow(10, {16, 0, 22, 0});

@@ -11,8 +11,8 @@ namespace {
 constexpr float kWalletHeight = 96;
 constexpr float kGoalsBarTop = theme::kScreenMargin + kWalletHeight + 24;
 constexpr float kGoalsBarHeight = 136;
-/// Leaves the bar room to bounce.
-constexpr float kGoalsBarMargin = 52;
+/// As a share of the width, which leaves the bar room to bounce in a window of any shape.
+constexpr float kGoalsBarInset = 0.05f;
 constexpr float kColumnsTop = kGoalsBarTop + kGoalsBarHeight + 44;
 
 kit::Widget<> SideColumn(GameObject& safeArea, Vec2 corner) {
@@ -42,9 +42,8 @@ void HudProvider::BuildTop(GameObject& safeArea) {
     crystalCurrencyBar = CurrencyBar::AddTo(*topRow, "Crystals", CrystalGuid, "crystal");
     kit::Spacer(*topRow);
 
-    const auto goals =
-        kit::Box(safeArea, "GoalsBar").Hidden().DockTop(kGoalsBarHeight, {kGoalsBarMargin, kGoalsBarTop});
-    goals.Rect().MovePivot(Anchor::Center);
+    const auto goals = kit::Box(safeArea, "GoalsBar").Hidden().DockTop(kGoalsBarHeight, {0, kGoalsBarTop});
+    goals.Rect().SetAnchors({kGoalsBarInset, 1}, {1 - kGoalsBarInset, 1}).MovePivot(Anchor::Center);
     goalsBar = GoalsBar::Build(goals);
 }
 
