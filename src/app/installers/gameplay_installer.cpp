@@ -13,6 +13,7 @@
 #include "game/foundation/prefs/user_data_provider.h"
 #include "game/foundation/settings/settings.h"
 #include "game/foundation/signals.h"
+#include "game/guides/guide_manager.h"
 #include "game/map/borders/empty_tiles_creator.h"
 #include "game/map/borders/hex_border_config.h"
 #include "game/map/camera/drag_camera.h"
@@ -40,6 +41,7 @@ void BindCoreServices(Container& container) {
     container.BindFromHierarchy<UIHierarchyProvider>();
     container.Bind<UserLevelDataProvider>();
     container.Bind<IntervalTickService>();
+    container.Bind<GuideManager>();
 }
 
 void BindMap(Container& container) {

@@ -74,6 +74,15 @@ TEST_F(BoostButtonsTest, TheIncomeBoostHasItsBarWhenTheSpeedBoostEndsDuringItsAd
     EXPECT_EQ(Layout(), "Speed IncomeBar");
 }
 
+TEST_F(BoostButtonsTest, TheSpeedBoostIsFreeUntilItsGuideIsComplete) {
+    level.guidesLeft = {"X2BoostGuide"};
+    Launch(level);
+    EXPECT_TRUE(Sees("FREE"));
+    ShotOnRequest("hud_free");
+    Tap("Speed");
+    EXPECT_EQ(Layout(), "SpeedBar Income");
+}
+
 TEST_F(BoostButtonsTest, AnAbandonedAdStartsNothing) {
     Launch(level);
     Tap("Speed");

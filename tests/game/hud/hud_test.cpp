@@ -12,8 +12,10 @@
 #include "game/foundation/identity/constants.h"
 #include "game/foundation/prefs/player_prefs_service.h"
 #include "game/foundation/prefs/prefs_keys.h"
+#include "game/guides/guide_manager.h"
 #include "game/hud/fly/fly_resource.h"
 #include "game/hud/fly/fly_resource_controller.h"
+#include "game/hud/layout/hud_provider.h"
 #include "game/hud/windows/windows_provider.h"
 #include "game/kit/kit.h"
 #include "game/progression/goals/goal_service.h"
@@ -42,6 +44,40 @@ protected:
 
     FixtureLevel level{.map = {"forest* .* city* . . ."}};
 };
+
+TEST_F(HudTest, TheGuidesUnlockTheButtons) {
+    const auto buttons = [] {
+        return fmt::format("{} {} {} {}", StateOf("Shop"), StateOf("Inventory"), StateOf("Upgrades"), StateOf("Goals"));
+    };
+    const auto complete = [this](const char* flag, GuidesType guide) {
+        Prefs().SetInt(flag, 1);
+        Service<GuideManager>().OnGuideCompleted.Raise(guide);
+        RunFrames();
+    };
+    level.guidesLeft = {"MapUpgradeGuide", "SoftUpgradesGuide", "InventoryGuide", "GoalsGuide"};
+    Launch(level);
+    EXPECT_EQ(buttons(), "hidden hidden hidden hidden");
+    EXPECT_FALSE(Sees("Speed") || Root().Find("Dock"));
+
+    complete("MapUpgradeGuide", GuidesType::MapUpgradeGuide);
+    EXPECT_EQ(buttons(), "grey grey grey grey");
+    EXPECT_TRUE(Sees("Speed"));
+    EXPECT_FALSE(Sees("UPGRADES") || HasMarker("Upgrades"));
+    ShotOnRequest("hud_locked");
+
+    complete("SoftUpgradesGuide", GuidesType::SoftUpgradesGuide);
+    EXPECT_EQ(buttons(), "grey grey usable grey");
+    EXPECT_TRUE(Sees("UPGRADES") && HasMarker("Upgrades"));
+
+    Service<UIHierarchyProvider>().hudProvider->SetIsLockedByGuide(true);
+    TapHex({3, 0});
+    EXPECT_EQ(buttons(), "grey grey usable usable");
+    EXPECT_FALSE(Hud("GoalsBar").ActiveSelf()) << "a guide holds the HUD";
+
+    CompleteGuides();
+    Relaunch();
+    EXPECT_EQ(buttons(), "usable usable usable usable");
+}
 
 TEST_F(HudTest, TheWalletAndTheUpgradesMarkerFollowTheCoins) {
     level.coins = 76;
@@ -83,6 +119,7 @@ TEST_F(HudTest, TheGoalsBarAppearsWithTheGoalsAndFollowsTheFirstOfThem) {
          "reward": {"currency": "coins", "amount": 12500}},
         {"type": "OpenAllHexesInSector", "targetValueN": 1, "reward": {"isChest": true}}])";
     level.map = {"forest* .* city* . . rocket"};
+    level.guidesLeft = {"GoalsGuide"};
     Launch(level);
     const Transform& bar = Hud("GoalsBar").transform();
     EXPECT_EQ(StateOf("Goals"), "grey");
@@ -97,6 +134,7 @@ TEST_F(HudTest, TheGoalsBarAppearsWithTheGoalsAndFollowsTheFirstOfThem) {
     ASSERT_TRUE(RunUntil([] { return Sees("GET"); }));
     RunFor(0.3s);
     EXPECT_GT(bar.LocalScale().x, 1.05f);
+    EXPECT_TRUE(HasMarker("Goals"));
     ShotOnRequest("hud_get");
 
     auto& goals = Service<GoalService>();
@@ -191,7 +229,6 @@ TEST_F(HudTest, TouchesOnTheMapVibrateWhileVibrationIsOn) {
 }
 
 TEST_F(HudTest, EveryControlIsClearOfTheOthersAndOfTheBannerInEveryWindowShape) {
-    SetRemote("goalsGuideOpenHexesStartCount", 0);
     PlayerPrefsService::SetIsAdsDisableOnStarted(false);
     CompleteGuides();
     for (const int banner : {1, 0}) {

@@ -8,6 +8,7 @@
 #include "game/economy/buildings/hex_building.h"
 #include "game/foundation/settings/income_settings.h"
 #include "game/foundation/signals.h"
+#include "game/guides/guide_manager.h"
 #include "game/map/map.h"
 #include "game/progression/inventory/inventory_item.h"
 #include "game/sdk/zandor_wrapper.h"
@@ -44,6 +45,7 @@ bool Boost::Advance() {
 void BoosterModel::Initialize() {
     durationItem->OnUpgradeOrExistsChanged.Subscribe(this, &BoosterModel::OnItemChanged);
     multiplierItem->OnUpgradeOrExistsChanged.Subscribe(this, &BoosterModel::OnItemChanged);
+    guideManager->OnGuideCompleted.Subscribe(this, &BoosterModel::OnGuideCompleted);
     ApplyItems();
     ChangeState();
 }
@@ -62,6 +64,7 @@ void BoosterModel::Tick() {
 void BoosterModel::Dispose() {
     durationItem->OnUpgradeOrExistsChanged.Unsubscribe(this);
     multiplierItem->OnUpgradeOrExistsChanged.Unsubscribe(this);
+    guideManager->OnGuideCompleted.Unsubscribe(this);
 }
 
 void BoosterModel::ClickSpeedButton() {
@@ -103,6 +106,11 @@ void BoosterModel::OnItemChanged() {
     OnUpdateItems.Raise();
 }
 
+void BoosterModel::OnGuideCompleted() {
+    const bool isHidden = currentBoostState == ButtonState::HideAllButton;
+    if (isHidden && guideManager->IsGuideComplete(GuidesType::MapUpgradeGuide)) ChangeState();
+}
+
 int BoosterModel::Duration(int configuredSeconds) const {
     return RoundToInt(DurationMultiplier() * static_cast<float>(configuredSeconds));
 }
@@ -114,13 +122,16 @@ void BoosterModel::SetProductionSpeed(float multiplier) const {
 }
 
 ButtonState BoosterModel::CalculateState() const {
+    if (!guideManager->IsGuideComplete(GuidesType::MapUpgradeGuide)) return ButtonState::HideAllButton;
+    if (!guideManager->IsGuideComplete(GuidesType::X2Boost) && !IsActiveSpeedBoost()) return ButtonState::IsGuide;
     if (IsActiveSpeedBoost()) return IsActiveMultiplier() ? ButtonState::AllActive : ButtonState::SpeedBoostActive;
     return IsActiveMultiplier() ? ButtonState::ExtraBoostActive : ButtonState::BoostNotActive;
 }
 
 void BoosterModel::ChangeState() {
     const ButtonState previous = std::exchange(currentBoostState, CalculateState());
-    OnStateChange.Raise(currentBoostState, previous);
+    const bool isHidden = currentBoostState == ButtonState::HideAllButton;
+    OnStateChange.Raise(currentBoostState, isHidden ? currentBoostState : previous);
 }
 
 }  // namespace tanwick::game

@@ -13,6 +13,7 @@ class SignalBus;
 namespace tanwick::game {
 
 class BoosterSettings;
+class GuideManager;
 class InventoryItem;
 class Map;
 
@@ -78,6 +79,7 @@ public:
 private:
     void ApplyItems();
     void OnItemChanged();
+    void OnGuideCompleted();
     int Duration(int configuredSeconds) const;
     void SetProductionSpeed(float multiplier) const;
     ButtonState CalculateState() const;
@@ -88,6 +90,7 @@ private:
     Inject<InventoryItem> multiplierItem{kMultiplierItemId};
     const Map& map;
     SignalBus& signalBus;
+    Inject<GuideManager> guideManager;
 
     ButtonState currentBoostState = ButtonState::BoostNotActive;
     Boost speedBoost;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/guides/guide_manager.h"
 #include "game/hud/hint/hint_popup.h"
 #include "game/hud/hint/rewarded_ad.h"
 #include "game/kit/kit.h"
@@ -88,7 +89,8 @@ void BoostButtonsController::UpdateWorkingHours() {
 }
 
 Task<> BoostButtonsController::ActivateSpeedBoost() {
-    if (!co_await WatchRewardedAd(*noAdsAvailable, AdPlacements::kRewardedX2Booster)) co_return;
+    const bool isFree = !guideManager->IsGuideComplete(GuidesType::X2Boost);
+    if (!isFree && !co_await WatchRewardedAd(*noAdsAvailable, AdPlacements::kRewardedX2Booster)) co_return;
     boosterModel->ClickSpeedButton();
     celebration->Play(MultiplierText(boosterModel->SpeedBoost()), SPEED_BOOST_NAME);
 }

@@ -6,6 +6,7 @@
 
 namespace tanwick::game {
 
+class GuideManager;
 class HintPopup;
 
 /// Lays out the two boosts for the boost model's state and starts them, each for an ad. The speed boost is free until
@@ -36,6 +37,7 @@ private:
     Task<> ActivateExtraBoost();
 
     Inject<BoosterModel> boosterModel;
+    Inject<GuideManager> guideManager;
 
     BoostView speed;
     BoostView extra;

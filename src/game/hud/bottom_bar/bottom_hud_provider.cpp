@@ -6,6 +6,7 @@
 #include "game/hud/boosts/boost_buttons_controller.h"
 #include "game/hud/bottom_bar/button_markers.h"
 #include "game/kit/kit.h"
+#include "game/progression/goals/goal_marker.h"
 
 namespace tanwick::game {
 namespace {
@@ -45,6 +46,7 @@ void BottomHudProvider::BuildDock() {
 
     inventoryButtonMarker = AddMarker<InventoryButtonMarker>(*inventoryButton);
     upgradesButtonMarker = AddMarker<UpgradesButtonMarker>(*upgradesButton);
+    AddMarker<GoalMarker>(*goalsButton);
 }
 
 void BottomHudProvider::Initialize() {

@@ -2,6 +2,7 @@
 
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/hierarchy_providers.h"
+#include "game/guides/guide_manager.h"
 #include "game/hud/layout/hud_provider.h"
 #include "game/map/map.h"
 #include "game/progression/goals/goal_service.h"
@@ -13,6 +14,11 @@ HudController::HudController(const UIHierarchyProvider& uiHierarchyProvider)
     : windowsProvider(*uiHierarchyProvider.windowsProvider), hudProvider(*uiHierarchyProvider.hudProvider) {}
 
 void HudController::Initialize() {
+    // The other guides that unlock a button do so in their own steps.
+    guideManager->OnGuideCompleted.Subscribe(this, [this](GuidesType completed) {
+        if (completed == GuidesType::MapUpgradeGuide || completed == GuidesType::SoftUpgradesGuide) SetupButtons();
+    });
+
     SetupButtons();
     SetupBottomHudMargin();
     intervalTickService->SecondTicks()
@@ -22,20 +28,30 @@ void HudController::Initialize() {
 }
 
 void HudController::Dispose() {
+    guideManager->OnGuideCompleted.Unsubscribe(this);
     hudProvider.Dispose();
 }
 
 void HudController::SetupButtons() {
+    const BottomHudProvider& bottomHud = hudProvider.BottomHud();
+    SetupButton(bottomHud.UpgradesButton(), guideManager->IsGuideComplete(GuidesType::SoftUpgradesGuide));
     SetupGoalsButton();
+    const bool knowsItems = guideManager->IsGuideComplete(GuidesType::InventoryGuide);
+    SetupButton(bottomHud.InventoryButton(), knowsItems);
+    SetupButton(bottomHud.ShopButton(), knowsItems);
 }
 
 void HudController::SetupGoalsButton() {
     const bool isUsable = goalService->IsGoalFunctionalityVisible();
-    BottomHudProvider::SetButtonActive(hudProvider.BottomHud().GoalsButton(), true, isUsable);
+    SetupButton(hudProvider.BottomHud().GoalsButton(), isUsable);
     hudProvider.SetGoalsBarActive(isUsable);
 
     map->Opened.Unsubscribe(this);
     if (!isUsable) map->Opened.Subscribe(this, &HudController::SetupGoalsButton);
+}
+
+void HudController::SetupButton(BottomHudButton& button, bool isUsable) {
+    BottomHudProvider::SetButtonActive(button, guideManager->IsGuideComplete(GuidesType::MapUpgradeGuide), isUsable);
 }
 
 void HudController::SetupBottomHudMargin() {

@@ -6,7 +6,9 @@
 
 namespace tanwick::game {
 
+class BottomHudButton;
 class GoalService;
+class GuideManager;
 class HudProvider;
 class IntervalTickService;
 class Map;
@@ -25,10 +27,12 @@ public:
 private:
     void SetupButtons();
     void SetupGoalsButton();
+    void SetupButton(BottomHudButton& button, bool isUsable);
     void SetupBottomHudMargin();
 
     WindowsProvider& windowsProvider;
     HudProvider& hudProvider;
+    Inject<GuideManager> guideManager;
     Inject<GoalService> goalService;
     Inject<Map> map;
     Inject<IntervalTickService> intervalTickService;

@@ -1,5 +1,6 @@
 #include "game/hud/top_bar/goals_bar.h"
 
+#include "game/guides/guide_manager.h"
 #include "game/kit/kit.h"
 #include "game/progression/goals/goal_info_provider.h"
 #include "game/progression/goals/goal_service.h"
@@ -32,11 +33,17 @@ GoalsBar& GoalsBar::Build(GameObject& object) {
 }
 
 void GoalsBar::Start() {
+    // Subscribed after the HUD controller, so where both hear of a guide, the bar has the last word.
+    guideManager->OnGuideCompleted.Subscribe(this, &GoalsBar::OnGuideCompleted);
     if (goalService->AreAllGoalsCompleted()) return RedrawAsReadyForNextLevel();
 
     goalService->GoalFinished.Subscribe(this, &GoalsBar::OnGoalFinished);
     goalService->GoalChanged.Subscribe(this, &GoalsBar::OnGoalChanged);
     Redraw();
+}
+
+void GoalsBar::OnGuideCompleted() {
+    gameObject().SetActive(guideManager->IsGuideComplete(GuidesType::SoftUpgradesGuide));
 }
 
 void GoalsBar::OnGoalFinished() {

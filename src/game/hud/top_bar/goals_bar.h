@@ -16,6 +16,7 @@ namespace tanwick::game {
 class GoalInfoProvider;
 class GoalRewardDrawer;
 class GoalService;
+class GuideManager;
 class IGoalItem;
 class ProgressBarProvider;
 
@@ -32,6 +33,7 @@ public:
 private:
     void Start() override;
 
+    void OnGuideCompleted();
     void OnGoalFinished();
     void OnGoalChanged(const IGoalItem& changedGoal);
 
@@ -43,6 +45,7 @@ private:
 
     Inject<GoalService> goalService;
     Inject<GoalInfoProvider> goalInfoProvider;
+    Inject<GuideManager> guideManager;
 
     Ref<GoalRewardDrawer> goalRewardDrawer;
     Ref<ProgressBarProvider> progressBar;

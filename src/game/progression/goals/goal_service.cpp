@@ -9,6 +9,7 @@
 #include "game/foundation/identity/constants.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/signals.h"
+#include "game/guides/guide_manager.h"
 #include "game/map/map.h"
 #include "game/map/sectors/map_sectors.h"
 #include "game/progression/goals/goal_info_provider.h"
@@ -59,7 +60,7 @@ bool GoalService::IsEpicChest() const {
 }
 
 bool GoalService::IsGoalFunctionalityVisible() const {
-    return gameLevelService->CycledIndex() > 0 ||
+    return gameLevelService->CycledIndex() > 0 || guideManager->IsGuideComplete(GuidesType::GoalsGuide) ||
            map->OpenTileCount() > ZandorWrapper::ConfigManager().GetConfig().goalsGuideOpenHexesStartCount;
 }
 

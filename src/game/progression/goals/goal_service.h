@@ -18,6 +18,7 @@ class GameLevelService;
 class GlobalResourceStorage;
 class GoalInfoProvider;
 class GoalItemFactory;
+class GuideManager;
 class Map;
 class MapSectors;
 
@@ -74,6 +75,7 @@ private:
     Inject<GlobalResourceStorage> globalResourceStorage;
     Inject<SignalBus> signalBus;
     Inject<Map> map;
+    Inject<GuideManager> guideManager;
     Inject<GameLevelService> gameLevelService;
     Inject<MapSectors> mapSectors;
 
