@@ -152,6 +152,44 @@ TEST_F(HudTest, TheGoalsBarAppearsWithTheGoalsAndFollowsTheFirstOfThem) {
     ShotOnRequest("hud_next_level");
 }
 
+TEST_F(HudTest, TheGoalsButtonAndBarCloseABuildingsPopupAndOpenTheGoals) {
+    Launch(level);
+    const UIHierarchyProvider& ui = Service<UIHierarchyProvider>();
+    for (const char* opener : {"Buttons/Goals", "0/2"}) {
+        TapHex({0, 0});
+        RunFor(0.3s);
+        ASSERT_TRUE(Sees("Forest"));
+        Tap(opener);
+        EXPECT_FALSE(Sees("Forest")) << opener;
+        EXPECT_TRUE(ui.windowsProvider->IsAnyWindowOpened()) << opener;
+        RunFor(0.3s);
+        Tap("Close");
+    }
+}
+
+TEST_F(HudTest, ATapAnywhereOnACurrencyBarIsATapOnTheBar) {
+    Launch(level);
+    int taps = 0;
+    Service<UIHierarchyProvider>().hudProvider->CoinCurrencyBar().OnClick.Subscribe(this, [&] { ++taps; });
+    for (const char* part : {"Amount", "Plus"}) player.Tap(RectOf(*Hud("Coins").Find(part)).WorldRect().Center());
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(HudTest, TheLevelEndsUntouchableAndFadesOutAfterTheRocket) {
+    level.map = {"forest* .* city* rocket*"};
+    Launch(level);
+    const Image& fade = Service<UIHierarchyProvider>().hudProvider->FadeImage();
+    Service<GoalService>().StartNextLevel();
+    RunFor(3.4s);
+    EXPECT_FALSE(Player::Find("Speed").value().tappable);
+    EXPECT_EQ(fade.Alpha(), 0);
+    EXPECT_EQ(host.vibrations, (std::vector{HapticPreset::Selection, HapticPreset::Failure}));
+    RunFor(1s);
+    EXPECT_GT(fade.Alpha(), 0.9f);
+    EXPECT_EQ(Coins(), level.coins);
+    WaitForNextScene();
+}
+
 TEST_F(HudTest, TheBannerGivesWayToWindows) {
     PlayerPrefsService::SetIsAdsDisableOnStarted(false);
     Launch(level);

@@ -5,6 +5,7 @@
 
 #include "game/hud/boosts/boost_buttons_controller.h"
 #include "game/hud/bottom_bar/button_markers.h"
+#include "game/hud/popups/popups_controller.h"
 #include "game/kit/kit.h"
 #include "game/progression/goals/goal_marker.h"
 
@@ -33,6 +34,7 @@ BottomHudProvider& BottomHudProvider::AddTo(GameObject& safeArea) {
     bar.BuildDock();
     bar.boostButtonsController = game::BoostButtonsController::AddTo(
         kit::Box(bar.gameObject(), "Boosts").DockBottom(theme::kButtonHeight, {theme::kScreenMargin, kBoostsBottom}));
+    bar.buttonsHudProvider = bar.gameObject().GetComponentsInChildren<Button>(Search::IncludeInactive);
     return bar;
 }
 
@@ -50,12 +52,14 @@ void BottomHudProvider::BuildDock() {
 }
 
 void BottomHudProvider::Initialize() {
+    for (Button* button : buttonsHudProvider) button->Clicked.Subscribe(this, [this] { popupsController->CloseAll(); });
     upgradesButtonMarker->Initialize();
     inventoryButtonMarker->Initialize();
     boostButtonsController->Initialize();
 }
 
 void BottomHudProvider::Dispose() {
+    for (Button* button : buttonsHudProvider) button->Clicked.Clear();
     upgradesButtonMarker->Dispose();
     inventoryButtonMarker->Dispose();
     boostButtonsController->Dispose();

@@ -9,9 +9,10 @@ namespace tanwick::game {
 
 class BoostButtonsController;
 class InventoryButtonMarker;
+class PopupsController;
 class UpgradesButtonMarker;
 
-/// The bottom bar: four buttons on a dock, and the boosts above them.
+/// The bottom bar: four buttons on a dock, and the boosts above them. A tap on any of them closes the building popups.
 class BottomHudProvider final : public Component {
 public:
     static BottomHudProvider& AddTo(GameObject& safeArea);
@@ -33,6 +34,8 @@ private:
     void BuildDock();
     void LateUpdate() override;
 
+    Inject<PopupsController> popupsController;
+
     Ref<GameObject> withAdBannerRoot;
     Ref<GameObject> withoutAdBannerRoot;
     Ref<GameObject> dockSkin;
@@ -41,7 +44,7 @@ private:
     Ref<BottomHudButton> goalsButton;
     Ref<BottomHudButton> upgradesButton;
     Ref<game::BoostButtonsController> boostButtonsController;
-    std::vector<Ref<Button>> buttonsHudProvider;
+    std::vector<Button*> buttonsHudProvider;
     Ref<UpgradesButtonMarker> upgradesButtonMarker;
     Ref<InventoryButtonMarker> inventoryButtonMarker;
 };

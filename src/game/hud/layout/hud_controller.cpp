@@ -1,11 +1,14 @@
 #include "game/hud/layout/hud_controller.h"
 
+#include "engine/ui/controls/button.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/hierarchy_providers.h"
 #include "game/guides/guide_manager.h"
 #include "game/hud/layout/hud_provider.h"
+#include "game/hud/windows/windows_provider.h"
 #include "game/map/map.h"
 #include "game/progression/goals/goal_service.h"
+#include "game/progression/goals/views/goal_popup_provider.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -25,11 +28,18 @@ void HudController::Initialize() {
         .ForEach(*this, [this] { SetupBottomHudMargin(); })
         .CancelOn(*sceneCancellationToken);
     hudProvider.Initialize();
+    ConnectWindows();
 }
 
 void HudController::Dispose() {
     guideManager->OnGuideCompleted.Unsubscribe(this);
     hudProvider.Dispose();
+}
+
+/// Ahead of any guide, which so finds the window open when it hears of the tap.
+void HudController::ConnectWindows() {
+    const BottomHudProvider& bottomHud = hudProvider.BottomHud();
+    bottomHud.GoalsButton().Button().Clicked.Subscribe(this, [this] { windowsProvider.goalPopupProvider->Show(); });
 }
 
 void HudController::SetupButtons() {

@@ -15,8 +15,8 @@ class Map;
 class UIHierarchyProvider;
 class WindowsProvider;
 
-/// Decides which parts of the HUD the player may see and use yet, and keeps the bottom bar clear of the banner.
-/// Nothing of that is saved: it follows from the guides and the goals.
+/// Decides from the guides and the goals which parts of the HUD the player may see and use yet, leads its buttons to
+/// their windows, and keeps the bottom bar clear of the banner.
 class HudController final : public Owner, public IManuallyInitializable, public IManuallyDisposable {
 public:
     explicit HudController(const UIHierarchyProvider& uiHierarchyProvider);
@@ -25,6 +25,7 @@ public:
     void Dispose() override;
 
 private:
+    void ConnectWindows();
     void SetupButtons();
     void SetupGoalsButton();
     void SetupButton(BottomHudButton& button, bool isUsable);

@@ -1,10 +1,14 @@
 #include "game/hud/top_bar/goals_bar.h"
 
+#include "game/foundation/hierarchy_providers.h"
 #include "game/guides/guide_manager.h"
+#include "game/hud/popups/popups_controller.h"
+#include "game/hud/windows/windows_provider.h"
 #include "game/kit/kit.h"
 #include "game/progression/goals/goal_info_provider.h"
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/goals/views/goal_drawers.h"
+#include "game/progression/goals/views/goal_popup_provider.h"
 
 namespace tanwick::game {
 namespace {
@@ -17,7 +21,7 @@ constexpr Seconds kBounceTime{0.4f};
 GoalsBar& GoalsBar::Build(GameObject& object) {
     auto& bar = object.AddComponent<GoalsBar>();
     const auto panel = kit::Panel(object).Fill().AsRow(24, {16, 16, 28, 16});
-    bar.buttonBar = kit::Tappable(panel);
+    kit::Tappable(panel)->Clicked.Subscribe(&bar, &GoalsBar::OnClickBar);
     bar.goalIcon = kit::IconTile(panel, {}, 104);
     bar.checkMark = kit::Icon(*bar.goalIcon->gameObject().Parent(), "icons/check", 60)
                         .Named("CheckMark")
@@ -40,6 +44,11 @@ void GoalsBar::Start() {
     goalService->GoalFinished.Subscribe(this, &GoalsBar::OnGoalFinished);
     goalService->GoalChanged.Subscribe(this, &GoalsBar::OnGoalChanged);
     Redraw();
+}
+
+void GoalsBar::OnClickBar() {
+    popupsController->CloseAll();
+    uiHierarchyProvider->windowsProvider->goalPopupProvider->Show();
 }
 
 void GoalsBar::OnGuideCompleted() {

@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 
 namespace tanwick {
-class Button;
 class Image;
 class Text;
 }  // namespace tanwick
@@ -18,10 +17,12 @@ class GoalRewardDrawer;
 class GoalService;
 class GuideManager;
 class IGoalItem;
+class PopupsController;
 class ProgressBarProvider;
+class UIHierarchyProvider;
 
 /// The first of the current goals, under the wallet. It bounces when that goal can be claimed, and when the level can
-/// be left.
+/// be left. A tap opens the goals window.
 class GoalsBar final : public Component {
 public:
     static constexpr char ALL_TASKS_ARE_COMPLETED_TEXT[] = "NEXT LEVEL";
@@ -33,6 +34,7 @@ public:
 private:
     void Start() override;
 
+    void OnClickBar();
     void OnGuideCompleted();
     void OnGoalFinished();
     void OnGoalChanged(const IGoalItem& changedGoal);
@@ -46,6 +48,8 @@ private:
     Inject<GoalService> goalService;
     Inject<GoalInfoProvider> goalInfoProvider;
     Inject<GuideManager> guideManager;
+    Inject<PopupsController> popupsController;
+    Inject<UIHierarchyProvider> uiHierarchyProvider;
 
     Ref<GoalRewardDrawer> goalRewardDrawer;
     Ref<ProgressBarProvider> progressBar;
@@ -53,7 +57,6 @@ private:
     Ref<GameObject> checkMark;
     Ref<GameObject> nextLevelButton;
     Ref<Text> goalDescription;
-    Ref<Button> buttonBar;
     Tween bounce;
 };
 
