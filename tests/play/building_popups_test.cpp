@@ -100,7 +100,7 @@ TEST_F(BuildingPopupsTest, AnUpgradeCostsThePriceShownAndNeverAShortWallet) {
     Launch(level);
     Service<SignalBus>().Fire(ClickOnBuildingSignal{BuildingAt(kForest)});
     RunFor(0.3s);
-    EXPECT_EQ(Texts(), "Forest|LEVEL 1|3s.|-0.5s.|1|3 <sprite name=coin>|36 <sprite name=coin>");
+    EXPECT_EQ(Texts(), "Forest|LEVEL 1|3s.|-0.5s.|1|Sells for|3 <sprite name=coin>|36 <sprite name=coin>");
     Tap("UpgradeRow/Upgrade");
     EXPECT_EQ(LevelOf(kForest), 2);
     EXPECT_EQ(Coins(), 84);

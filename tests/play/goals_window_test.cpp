@@ -103,7 +103,11 @@ protected:
 
 TEST_F(GoalsWindowTest, GoalsComeThreeAtATimeAreClaimedAndSurviveARestart) {
     Launch(LevelWith({20000, 50, 200, 60, 300}));
-    OpenWindow();
+    TapHex({1, 1});
+    Tap("Buttons/Goals");
+    RunFor(0.3s);
+    ShotOnRequest("goals_window");
+    EXPECT_FALSE(Root().Find("CityPopup"));
     EXPECT_EQ(Progress(), "100/20K 100/50! 100/200");
     EXPECT_EQ(&Service<GoalPopupController>().FirstCompletedGoalItemView(), Rows()[1]);
     const std::vector<float> places = Heights();
@@ -159,8 +163,9 @@ TEST_F(GoalsWindowTest, OpensWithTheRocketsTileAndForNoOtherBuilding) {
 TEST_F(GoalsWindowTest, TheLastGoalLeadsToTheChestAndOneLevelOnHoweverOftenItIsAskedFor) {
     FinishTheLevel();
     // The fade keeps fingers away, so the second press is made by hand.
-    Root().Find("GoalPopup", Search::IncludeInactive)->SetActive(true);
-    Root().Find("NextLevel")->RequireComponent<Button>().Clicked.Raise();
+    GameObject& window = *Root().Find("GoalPopup", Search::IncludeInactive);
+    window.SetActive(true);
+    window.Find("NextLevel")->RequireComponent<Button>().Clicked.Raise();
     WaitForNextScene();
     RunFor(10s);
     ExpectTheSecondLevel();

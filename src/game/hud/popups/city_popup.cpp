@@ -41,7 +41,7 @@ GameObject& CityPopup::BuildProgress(GameObject& panel) {
     const auto progress = kit::Column(panel, 14).Named("Progress");
     levelDescriptionText = kit::Label(progress, "", theme::kSmall);
     exchangeBar = kit::ProgressBar(progress, theme::kGold, 56);
-    const auto button = kit::IconTextButton(progress, "icons/arrow_up", "LEVEL UP", theme::kGreen).Named("Upgrade");
+    const auto button = kit::TextButton(progress, "LEVEL UP").Named("Upgrade");
     upgradeButton = button;
     upgradeButton->Clicked.Subscribe(this, &CityPopup::OnUpgradeClick);
     upgradeStateView.Add(UpgradeState::InProgress, {}).Add(UpgradeState::Ready, {button});

@@ -39,7 +39,7 @@ std::string RewardText(const std::vector<PriceAward>& awards) {
 QuestPopup& QuestPopup::Build(GameObject& object) {
     object.SetName("QuestPopup");
     auto& popup = object.AddComponent<QuestPopup>();
-    const auto panel = kit::Bubble(object);
+    const auto panel = kit::Bubble(object, 700);
     const auto heading = PopupHeading::AddTo(panel, "Quest", "DELIVER THE GOODS");
     const auto delivered = kit::Label(heading.noteRow, "ALL DELIVERED", theme::kSmall.In(theme::kGreenInk));
     const auto scroll = kit::Icon(heading.row, "icons/quest", 104);
@@ -48,7 +48,7 @@ QuestPopup& QuestPopup::Build(GameObject& object) {
     const auto deal = kit::Inset(panel).AsRow(12, 20);
     popup.resourceIcon = kit::Icon(deal, {}, 104);
     popup.taskTargetCountLabel = kit::Label(deal, "", theme::kHeading).Named("Task");
-    kit::Icon(kit::Box(deal).Size(84), "icons/arrow_right", 60).At(Anchor::Right);
+    kit::Icon(kit::Box(deal).Size(92), "icons/arrow_right", 60).At(Anchor::Center);
     popup.rewardLabel = kit::Label(deal, "", theme::kHeading).Named("Reward").Grow();
 
     popup.stateView.Add(State::InProgress, {heading.note, scroll})

@@ -46,7 +46,7 @@ void PopupResourceObject::SetCounterColor(Color color) {
 FactoryPopup& FactoryPopup::Build(GameObject& object) {
     object.SetName("FactoryPopup");
     auto& popup = object.AddComponent<FactoryPopup>();
-    popup.productionBuildingPopup = game::ProductionBuildingPopup::AddTo(object, "icons/arrow_right");
+    popup.productionBuildingPopup = game::ProductionBuildingPopup::AddTo(object, "icons/arrow_right", 760);
     popup.resourcePanel = kit::Column(popup.productionBuildingPopup->Recipe(), 0).Named("Inputs").Width(192);
     // First in the row, but over its skin.
     popup.resourcePanel->SetSiblingIndex(1);

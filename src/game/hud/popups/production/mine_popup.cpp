@@ -7,7 +7,7 @@ namespace tanwick::game {
 MinePopup& MinePopup::Build(GameObject& object) {
     object.SetName("MinePopup");
     auto& popup = object.AddComponent<MinePopup>();
-    popup.productionBuildingPopup = ProductionBuildingPopup::AddTo(object, "icons/clock");
+    popup.productionBuildingPopup = ProductionBuildingPopup::AddTo(object, "icons/clock", 660);
     return popup;
 }
 

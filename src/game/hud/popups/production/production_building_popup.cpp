@@ -36,10 +36,10 @@ std::string SecondsText(double seconds) {
 
 }  // namespace
 
-ProductionBuildingPopup& ProductionBuildingPopup::AddTo(GameObject& parent, Sprite cycleIcon) {
+ProductionBuildingPopup& ProductionBuildingPopup::AddTo(GameObject& parent, Sprite cycleIcon, float width) {
     const auto root = kit::Box(parent, "Production").Hidden();
     auto& popup = root->AddComponent<ProductionBuildingPopup>();
-    const auto panel = kit::Bubble(root, 720);
+    const auto panel = kit::Bubble(root, width);
 
     const auto heading = PopupHeading::AddTo(panel);
     popup.titleText = heading.title;
@@ -69,8 +69,13 @@ void ProductionBuildingPopup::BuildRecipe(GameObject& panel, Sprite cycleIcon) {
 
     const auto product = kit::Icon(*recipe, {}, 120).Named("Product");
     productIcon = product;
-    productCountText = kit::Label(product, "", theme::kMapText).Size(56, 44).Pin(Anchor::BottomRight, {6, -4});
-    goldText = kit::Label(*recipe, "", theme::kHeading).Named("SalePrice").Grow().Right();
+    const auto count = kit::Badge(product, "");
+    count.root.At(Anchor::BottomRight, {-16, 18});
+    productCountText = count.text;
+
+    const auto sale = kit::Column(*recipe, 0).Grow();
+    kit::Label(sale, "Sells for", theme::kTiny.In(theme::kMutedInk)).Right();
+    goldText = kit::Label(sale, "", theme::kHeading).Named("SalePrice").Right();
 }
 
 Button& ProductionBuildingPopup::UpgradeButton() const {

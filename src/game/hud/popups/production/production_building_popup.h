@@ -34,7 +34,7 @@ class UpgradePopupStars;
 class ProductionBuildingPopup final : public Component {
 public:
     /// `cycleIcon` stands over the interval.
-    static ProductionBuildingPopup& AddTo(GameObject& parent, Sprite cycleIcon);
+    static ProductionBuildingPopup& AddTo(GameObject& parent, Sprite cycleIcon, float width);
 
     /// The row that leads from the interval to the product and its price.
     GameObject& Recipe() const { return *recipe; }

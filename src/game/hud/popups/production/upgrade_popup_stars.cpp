@@ -15,6 +15,8 @@ kit::Widget<UpgradePopupStars> UpgradePopupStars::AddTo(GameObject& parent, floa
 }
 
 void UpgradePopupStars::SetLevel(int level) {
+    // At full strength an empty star looks much like a silver one.
+    constexpr float kUnlitAlpha = 0.4f;
     const std::array<Sprite, 3> tiers{"icons/star_silver", "star", "icons/star_red"};
     for (const Ref<Image>& star : stars) star->gameObject().SetActive(true);
     if (level < 1 || level > std::ssize(tiers) * std::ssize(stars)) return;
@@ -27,6 +29,7 @@ void UpgradePopupStars::SetLevel(int level) {
             stars[i]->gameObject().SetActive(false);
         } else {
             stars[i]->SetSprite(sprite);
+            stars[i]->SetAlpha(i <= lastLit ? 1 : kUnlitAlpha);
         }
     }
 }
