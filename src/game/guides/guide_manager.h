@@ -26,6 +26,11 @@ public:
     GuideManager(const GameLevelService& gameLevelService, const UserDataProvider& userDataProvider)
         : gameLevelService(gameLevelService), userDataProvider(userDataProvider) {}
 
+    /// False when the guide may not start, or has to wait behind the one that runs.
+    bool TryStartGuide(GuidesType type);
+    /// Ends a guide at once, running or not, and marks it complete.
+    void Skip(GuidesType type);
+    bool IsAnyGuideStarted() const { return startedGuides > 0; }
     /// After the first level of an installation every guide counts as complete.
     bool IsGuideComplete(GuidesType type) const;
 
@@ -34,6 +39,7 @@ public:
 private:
     const GameLevelService& gameLevelService;
     const UserDataProvider& userDataProvider;
+    int startedGuides = 0;
 };
 
 using GuidesType = GuideManager::GuidesType;
