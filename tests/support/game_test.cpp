@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "app/gameplay/core_behaviour.h"
+#include "app/intro/cut_scene_controller.h"
 #include "engine/core/json.h"
 #include "engine/core/resources.h"
 #include "engine/host/preferences.h"
@@ -50,6 +51,7 @@ void GameTest::WaitForNextScene() {
     });
     if (!settled || application->HasFailed()) throw std::runtime_error("The level did not start");
 
+    EXPECT_TRUE(RunUntil([] { return !Scenes().FindComponent<CutSceneController>(); }));
     // Until its opening zoom has ended, the camera does not stay where it is put.
     const auto& camera = Service<DragCamera>();
     for (float size = 0; size != camera.OrthographicSize(); RunFrames(2)) size = camera.OrthographicSize();

@@ -3,8 +3,13 @@
 #include "app/gameplay/gameplay_director.h"
 #include "app/gameplay/hierarchies.h"
 #include "app/installers/installers.h"
+#include "app/intro/cut_scene_controller.h"
+#include "app/intro/intro.h"
+#include "engine/animation/timeline.h"
 #include "engine/core/log.h"
 #include "engine/inject/scene_context.h"
+#include "engine/render/camera_rig.h"
+#include "game/foundation/prefs/user_data_provider.h"
 
 namespace tanwick::game {
 
@@ -31,7 +36,7 @@ Task<> CoreBehaviour::StartUp() {
         co_await gameplayDirector->Initialize();
         Log::Warning("Start core");
         gameplayDirector->StartCore();
-        gameplayDirector->OnCutSceneEnd();
+        PlayIntroOnce();
         playing = true;
     } catch (const std::exception& error) {
         sceneContext.Halt();
@@ -46,6 +51,26 @@ void CoreBehaviour::ComposeScene() {
     sceneContext.Run();
     world.gameObject().SetActive(true);
     ui.gameObject().SetActive(true);
+}
+
+void CoreBehaviour::PlayIntroOnce() {
+    const BoolPref& shown = userDataProvider->levelUserDataProvider.hasCutSceneBeenShowed;
+    if (shown.Value()) return EndIntro();
+
+    const auto build = [this](GameObject& object) -> auto& { return BuildIntro(object, sceneContext.Services()); };
+    CutSceneController& intro = Instantiate(build, gameObject());
+    intro.Init();
+    shown.SetValue(true);
+    intro.Player()->Stopped.Subscribe(this, [this, &intro] {
+        EndIntro();
+        intro.gameObject().Destroy();
+    });
+}
+
+void CoreBehaviour::EndIntro() {
+    const Camera* camera = Camera::Main();
+    if (auto* brain = camera ? camera->gameObject().GetComponent<CameraBrain>() : nullptr) brain->Destroy();
+    gameplayDirector->OnCutSceneEnd();
 }
 
 }  // namespace tanwick::game

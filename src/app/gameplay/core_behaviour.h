@@ -9,6 +9,7 @@ class SceneContext;
 namespace tanwick::game {
 
 class GameplayDirector;
+class UserDataProvider;
 
 /// The root of the gameplay scene: builds the hierarchies, runs the container, starts the level and drives the
 /// composer from the frame. A start that fails is fatal, so that a half-built level is neither played nor saved.
@@ -29,8 +30,11 @@ private:
 
     Task<> StartUp();
     void ComposeScene();
+    void PlayIntroOnce();
+    void EndIntro();
 
     Inject<GameplayDirector> gameplayDirector;
+    Inject<UserDataProvider> userDataProvider;
     SceneContext& sceneContext;
     bool playing = false;
 };

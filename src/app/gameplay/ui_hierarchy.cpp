@@ -6,8 +6,8 @@
 #include "game/hud/layout/hud_provider.h"
 #include "game/hud/pointers/city_pointers.h"
 #include "game/hud/pointers/new_sector_pointer.h"
-#include "game/hud/windows/windows_provider.h"
 #include "game/hud/popups/popup_provider.h"
+#include "game/hud/windows/windows_provider.h"
 #include "game/kit/theme.h"
 #include "game/progression/goals/views/goal_popup_provider.h"
 

@@ -1,5 +1,6 @@
 #include "app/gameplay/hierarchies.h"
-#include "engine/render/camera.h"
+#include "app/intro/intro.h"
+#include "engine/render/camera_rig.h"
 #include "engine/scene/game_object.h"
 #include "game/economy/connections/link_line.h"
 #include "game/map/borders/empty_tiles_creator.h"
@@ -12,8 +13,9 @@ namespace tanwick::game {
 WorldHierarchyProvider& BuildWorldHierarchy(GameObject& object) {
     object.SetName("World");
     auto& world = object.AddComponent<WorldHierarchyProvider>();
-    world.perspectiveCamera = &object.AddChild("IntroCameras");
+    world.perspectiveCamera = &object.AddChild("PerspectiveCamera");
     world.worldCamera = &Instantiate(DragCamera::Build, object).gameObject().RequireComponent<Camera>();
+    world.worldCamera->gameObject().AddComponent<CameraBrain>(kIntroCameraBlend);
 
     object.AddChild("Sea").AddComponent<Sea>();
 

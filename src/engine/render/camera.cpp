@@ -26,18 +26,24 @@ Vec2 Camera::PixelSize() const {
     return target ? Vec2(target->size) : Global<Screen>().size;
 }
 
+CameraShot Camera::Shown() const {
+    return shotOverride ? *shotOverride : CameraShot{transform().Position(), transform().Rotation(), orthographicSize};
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec3 seen = glm::conjugate(transform().Rotation()) * (world - transform().Position());
-    return {Vec2(seen) / UnitsPerPixel() + PixelSize() * 0.5f, seen.z};
+    const CameraShot shot = Shown();
+    const Vec3 seen = glm::conjugate(shot.rotation) * (world - shot.position);
+    return {Vec2(seen) / UnitsPerPixel(shot) + PixelSize() * 0.5f, seen.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec3 seen((Vec2(screen) - PixelSize() * 0.5f) * UnitsPerPixel(), screen.z);
-    return transform().Position() + transform().Rotation() * seen;
+    const CameraShot shot = Shown();
+    const Vec3 seen((Vec2(screen) - PixelSize() * 0.5f) * UnitsPerPixel(shot), screen.z);
+    return shot.position + shot.rotation * seen;
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
-    return {ScreenToWorldPoint({screen, 0}), transform().Forward()};
+    return {ScreenToWorldPoint({screen, 0}), Shown().rotation * Vec3(0, 0, 1)};
 }
 
 void Camera::Render() const {

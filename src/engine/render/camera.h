@@ -23,6 +23,13 @@ struct Ray {
     std::optional<Vec3> AtHeight(float height = 0) const;
 };
 
+/// Where a camera stands, and half the height of what it sees.
+struct CameraShot {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    float orthographicSize = 1;
+};
+
 /// An orthographic view along its object's forward axis. It draws what is within `kReach` before or behind it,
 /// so its distance from the ground does not matter. Screen points are pixels from the bottom left.
 class Camera : public Component {
@@ -39,6 +46,10 @@ public:
     void SetOrthographicSize(float size) { orthographicSize = size; }
     Color Background() const { return background; }
     void SetBackground(Color color) { background = color; }
+
+    /// What is drawn and what screen points refer to: the camera's own place and size, unless they are overridden.
+    CameraShot Shown() const;
+    void SetShotOverride(std::optional<CameraShot> shot) { shotOverride = shot; }
 
     /// Of the target texture, or else of the screen.
     Vec2 PixelSize() const;
@@ -59,9 +70,10 @@ public:
     void OnDisable() override;
 
 private:
-    float UnitsPerPixel() const { return 2 * orthographicSize / PixelSize().y; }
+    float UnitsPerPixel(const CameraShot& shot) const { return 2 * shot.orthographicSize / PixelSize().y; }
 
     float orthographicSize = 5;
+    std::optional<CameraShot> shotOverride;
     Color background = Color::Rgb(0x38A5E6);
     std::shared_ptr<RenderTexture> target;
 };

@@ -35,8 +35,8 @@ struct Surface {
 WorldView ViewOf(const Camera* camera, Vec2Int size) {
     const Vec2Int pixels = glm::max(size, 1);
     if (!camera) return {.pixels = pixels, .background = Color::Rgb(0)};
-    const Transform& eye = camera->transform();
-    return {eye.Position(), eye.Rotation(), camera->OrthographicSize(), pixels, camera->Background()};
+    const CameraShot shot = camera->Shown();
+    return {shot.position, shot.rotation, shot.orthographicSize, pixels, camera->Background()};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class WindowsProvider;
 
 class WorldHierarchyProvider final : public Component {
 public:
-    /// Holds the intro's cameras.
+    /// A place for a second camera; the game has none.
     GameObject* perspectiveCamera = nullptr;
     Camera* worldCamera = nullptr;
     HexLayout* hexLayout = nullptr;

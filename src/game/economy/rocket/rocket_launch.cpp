@@ -30,7 +30,9 @@ ParticleEffect Steam(float rate, float speed, float endSize) {
             .colorOverLifetime = Gradient::Fading(kSteamColor)};
 }
 
-ParticleEffect Flame() {
+}  // namespace
+
+ParticleEffect RocketFlame() {
     return {.rate = 120,
             .lifetime = 0.45f,
             .radius = 0.1f,
@@ -44,8 +46,6 @@ ParticleEffect Flame() {
                                    {1, Color::Rgb(0xF0503C, 0)}}}};
 }
 
-}  // namespace
-
 Animation& AddRocketLaunch(const BuildingShell& shell, ModelView& model) {
     GameObject* ship = model.gameObject().Find("ship");
     if (!ship) throw std::runtime_error("The rocket's model has no piece named \"ship\"");
@@ -54,7 +54,7 @@ Animation& AddRocketLaunch(const BuildingShell& shell, ModelView& model) {
     vents.transform().SetLocalPosition({0, 0.25f, 0});
     shell.connectableView.connectedParticles.emplace_back(vents.AddComponent<ParticleSystem>(Steam(5, 0.35f, 0.3f)));
     auto& cloud = vents.AddComponent<ParticleSystem>(Steam(45, 1.3f, 0.9f));
-    auto& flame = ship->AddComponent<ParticleSystem>(Flame());
+    auto& flame = ship->AddComponent<ParticleSystem>(RocketFlame());
 
     const auto fly = [&transform = ship->transform(), rest = ship->transform().LocalPosition()](float time) {
         const float climb = Evaluate(Ease::InCubic, time) * kFlightHeight;
