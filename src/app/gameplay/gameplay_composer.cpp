@@ -10,6 +10,8 @@
 #include "game/economy/quests/quests_service.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/foundation/migration/game_update_reward_giver.h"
+#include "game/foundation/migration/user_data_migration_service.h"
 #include "game/hud/labels/prices/tiles_prices_ui.h"
 #include "game/hud/labels/world_space_ui.h"
 #include "game/hud/layout/hud_controller.h"
@@ -42,6 +44,8 @@ Task<> GameplayComposer::Initialize() {
     Start(gameLevelService);
     Start(goalInfoProvider);
     Start(levelSectorInfoProvider);
+    userDataMigrationService->TryMigrateUserData();
+    gameUpdateRewardGiver->TryGiveRewardForUpdate();
     Start(mapTileColorPainter);
     Start(mapComposer);
     Start(levelUpgradesService);

@@ -11,6 +11,7 @@ class BoosterModel;
 class CoreGameplayFeatureComposer;
 class DragCamera;
 class GameLevelService;
+class GameUpdateRewardGiver;
 class GoalInfoProvider;
 class GoalService;
 class GPMService;
@@ -27,6 +28,7 @@ class MapUserInput;
 class PopupsController;
 class QuestsService;
 class TilesPricesUI;
+class UserDataMigrationService;
 class WorldSpaceUI;
 
 /// Initialises, ticks and disposes, in a fixed order, those services of the gameplay scene whose order matters.
@@ -64,6 +66,8 @@ private:
     Inject<LevelUpgradesService> levelUpgradesService;
     Inject<GoalService> goalService;
     Inject<QuestsService> questsService;
+    Inject<UserDataMigrationService> userDataMigrationService;
+    Inject<GameUpdateRewardGiver> gameUpdateRewardGiver;
     Inject<BoosterModel> boosterModel;
     Inject<PopupsController> popupsController;
     Inject<GPMService> gpmService;

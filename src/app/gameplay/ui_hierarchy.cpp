@@ -7,6 +7,7 @@
 #include "game/hud/pointers/city_pointers.h"
 #include "game/hud/pointers/new_sector_pointer.h"
 #include "game/hud/popups/popup_provider.h"
+#include "game/hud/update_reward/game_update_reward_popup.h"
 #include "game/hud/windows/windows_provider.h"
 #include "game/kit/theme.h"
 #include "game/progression/goals/views/goal_popup_provider.h"
@@ -26,6 +27,7 @@ BackHudProvider& BuildBackHud(GameObject& canvas) {
 WindowsProvider& BuildWindows(GameObject& canvas) {
     auto& windows = canvas.AddComponent<WindowsProvider>();
     windows.goalPopupProvider = windows.Add(GoalPopupProvider::Build);
+    windows.gameUpdateRewardPopup = windows.Add(GameUpdateRewardPopup::Build);
     return windows;
 }
 

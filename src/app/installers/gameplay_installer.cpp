@@ -10,6 +10,8 @@
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/hierarchy_providers.h"
+#include "game/foundation/migration/game_update_reward_giver.h"
+#include "game/foundation/migration/user_data_migration_service.h"
 #include "game/foundation/prefs/user_data_provider.h"
 #include "game/foundation/settings/settings.h"
 #include "game/foundation/signals.h"
@@ -40,6 +42,8 @@ void BindCoreServices(Container& container) {
     container.BindFromHierarchy<WorldHierarchyProvider>();
     container.BindFromHierarchy<UIHierarchyProvider>();
     container.Bind<UserLevelDataProvider>();
+    container.Bind<UserDataMigrationService>();
+    container.Bind<GameUpdateRewardGiver>();
     container.Bind<IntervalTickService>();
     container.Bind<GuideManager>();
 }
