@@ -33,7 +33,7 @@ GameUpdateRewardPopup& GameUpdateRewardPopup::Build(GameObject& object) {
         .At(Anchor::Center, {0, 520});
 
     const auto rewards = kit::Row(screen.safeArea, 40).Size(760, 290).At(Anchor::Center, {0, -220});
-    const auto reward = [&] { return kit::Label(kit::Panel(rewards).Size(340, 290), {}, theme::kTitle); };
+    const auto reward = [&] { return kit::Label(kit::Panel(rewards).Size(340, 290), {}, theme::kTitle).Height(240); };
     popup.coinRewardLabel = reward();
     popup.crystalRewardLabel = reward();
 
