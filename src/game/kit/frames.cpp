@@ -121,6 +121,9 @@ WindowParts Window(GameObject& object, std::string_view title, const WindowOptio
 Widget<> Bubble(GameObject& object, float width) {
     RectOf(object).CenterAt(Anchor::Center, Vec2(0));
     const Widget<> panel = Box(object, "Panel").Skin(theme::kBubble).Width(width).AsColumn(theme::kGap, 30).FitHeight();
+    // A rim sets it off from the cream panels of the HUD, over which it may lie.
+    constexpr float kRim = 4;
+    Shape(panel, theme::kPanel.lip, theme::kBubble.radius + kRim).Fill(-kRim).Object().SetSiblingIndex(0);
     const Widget<Image> tail = Icon(object, "kit/tail").Named("Tail").Size(kTailSize.x, kTailSize.y);
     tail->SetColor(theme::kBubble.face);
     object.AddComponent<BubblePlacer>(panel.Rect(), *tail);
