@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -20,8 +21,18 @@
 #include "game/map/tiles/hex_tile.h"
 
 namespace tanwick::game {
+namespace {
+
+constexpr std::array kGuideFlags{"MainGuide",         "LockGuide",        "MapUpgradeGuide", "SoftUpgradesGuide",
+                                 "MapWarehouseGuide", "CameraScaleGuide", "RocketGuide",     "X2BoostGuide",
+                                 "InventoryGuide",    "GoalsGuide"};
+
+}  // namespace
 
 void GameTest::Launch() {
+    for (const char* flag : kGuideFlags) {
+        if (!isNewPlayer && !Prefs().Has(flag)) Prefs().SetInt(flag, 1);
+    }
     StartGame();
     WaitForNextScene();
 }
@@ -107,11 +118,8 @@ void GameTest::UseLevels(const std::vector<FixtureLevel>& levels) {
 }
 
 void GameTest::CompleteGuides(const std::vector<std::string>& except) {
-    for (const char* flag :
-         {"HasCutSceneBeenShowed", "MainGuide", "LockGuide", "MapUpgradeGuide", "SoftUpgradesGuide",
-          "MapWarehouseGuide", "CameraScaleGuide", "RocketGuide", "X2BoostGuide", "InventoryGuide", "GoalsGuide"}) {
-        Prefs().SetInt(flag, std::ranges::count(except, flag) == 0);
-    }
+    Prefs().SetInt("HasCutSceneBeenShowed", 1);
+    for (const char* flag : kGuideFlags) Prefs().SetInt(flag, std::ranges::count(except, flag) == 0);
 }
 
 void GameTest::SetRemote(std::string_view key, JsonValue value) {

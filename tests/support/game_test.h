@@ -57,6 +57,9 @@ protected:
     /// Adds or replaces one asset for this test alone.
     void WriteAsset(const std::filesystem::path& path, std::string_view text);
 
+    /// Set before a launch to play the tutorial. Otherwise each guide whose flag is unset counts as complete.
+    bool isNewPlayer = false;
+
 private:
     JsonValue remote;
 };

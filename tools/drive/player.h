@@ -29,6 +29,9 @@ public:
     /// Positive steps zoom in.
     void Wheel(Vec2 point, float steps);
 
+    /// Makes the gesture that the tutorial's hand shows, once the hand has come to rest; false when none shows.
+    bool FollowHand();
+
     // On the map. Each first pans to what it needs, and answers false, with nothing done, when that cannot be reached.
     bool TapHex(game::Hex hex);
     /// Whether a link comes of it is the game's business.

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "drive/guide_hint.h"
 #include "drive/player.h"
 #include "drive/running_level.h"
 #include "engine/core/screen.h"
@@ -50,6 +51,22 @@ std::optional<Vec2> FindGrip(Vec2 wanted) {
 }
 
 }  // namespace
+
+bool Player::FollowHand() {
+    using drive::Hand;
+    std::optional<Hand> hand = drive::ShownHand();
+    for (Vec2 seenAt(-1); hand && glm::distance(hand->point, seenAt) > 1; hand = drive::ShownHand()) {
+        seenAt = hand->point;
+        WaitFrames(3);
+    }
+    if (!hand) return false;
+    switch (hand->gesture) {
+        case Hand::Gesture::Tap: Tap(hand->point); break;
+        case Hand::Gesture::Drag: Drag(hand->point, hand->to); break;
+        case Hand::Gesture::Zoom: Wheel(hand->point, hand->steps); break;
+    }
+    return true;
+}
 
 bool Player::TapHex(Hex hex) {
     if (!BringIntoView(hex)) return false;

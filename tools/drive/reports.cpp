@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/guide_hint.h"
 #include "drive/player.h"
 #include "drive/running_level.h"
 #include "engine/core/log.h"
@@ -81,6 +82,16 @@ Report Describe(const IConnection& link) {
     return {{"from", end(link.From())}, {"to", end(link.To())}};
 }
 
+Report Describe(const Hand& hand) {
+    Report report = ShownAt(hand.point);
+    if (hand.gesture == Hand::Gesture::Drag) {
+        const Report end = ShownAt(hand.to);
+        report.update({{"toX", end["x"]}, {"toY", end["y"]}});
+    }
+    if (hand.gesture == Hand::Gesture::Zoom) report["steps"] = RoundToInt(hand.steps);
+    return report;
+}
+
 Report DescribeLevel(Container& level) {
     const auto& wallet = level.Resolve<GlobalResourceStorage>();
     return {{"level", level.Resolve<GameLevelService>().CurrentLevelFilename()},
@@ -100,6 +111,8 @@ Report DescribeState() {
         state[key] = nullptr;
     }
     if (Container* level = RunningLevel()) state.update(DescribeLevel(*level));
+    if (const auto guide = RunningGuide()) state["guide"] = *guide;
+    if (const auto hand = ShownHand()) state["hand"] = Describe(*hand);
     state["errors"] = Global<LogHistory>().errorCount;
     state["overlay"] = Overlay();
     return state;

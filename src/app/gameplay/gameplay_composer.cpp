@@ -12,6 +12,7 @@
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/migration/game_update_reward_giver.h"
 #include "game/foundation/migration/user_data_migration_service.h"
+#include "game/guides/guide_composer.h"
 #include "game/hud/labels/prices/tiles_prices_ui.h"
 #include "game/hud/labels/world_space_ui.h"
 #include "game/hud/layout/hud_controller.h"
@@ -62,6 +63,7 @@ Task<> GameplayComposer::Initialize() {
     Start(hudController);
     Start(boosterModel);
     Start(coreGameplayFeatureComposer);
+    Start(guideComposer);
     co_return;
 }
 
@@ -84,6 +86,7 @@ void GameplayComposer::Dispose() {
     Stop(popupsController);
     Stop(mapOpenInput);
     Stop(mapUserInput);
+    Stop(guideComposer);
     Stop(coreGameplayFeatureComposer);
     // The map composer is what initialises it.
     Guarded([&] { mapSectors->Dispose(); });

@@ -15,6 +15,7 @@ class GameUpdateRewardGiver;
 class GoalInfoProvider;
 class GoalService;
 class GPMService;
+class GuideComposer;
 class HudController;
 class IntervalTickService;
 class LevelSectorInfoProvider;
@@ -74,6 +75,7 @@ private:
     Inject<HudController> hudController;
     Inject<IntervalTickService> intervalTickService;
     Inject<CoreGameplayFeatureComposer> coreGameplayFeatureComposer;
+    Inject<GuideComposer> guideComposer;
     Inject<SceneCancellationToken> sceneCancellationToken;
 
     std::vector<const void*> initialised;

@@ -7,6 +7,7 @@
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/levels/user_level_data_layer.h"
 #include "game/foundation/prefs/player_prefs_service.h"
+#include "game/guides/guide_manager.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/map.h"
 #include "game/map/sectors/map_sectors.h"
@@ -66,6 +67,7 @@ void GameplayDirector::SetCameraPosition() {
 }
 
 void GameplayDirector::TryStartCameraAnimation() {
+    if (guideManager->IsAnyGuideStarted()) return;
     dragCamera->StartLevelEnterAnimation([this] { SetCameraPosition(); });
 }
 

@@ -6,6 +6,7 @@ namespace tanwick::game {
 
 class AnalyticService;
 class GPMService;
+class GuideManager;
 class Map;
 class UserLevelDataLayer;
 
@@ -40,6 +41,7 @@ private:
     Inject<DragCamera> dragCamera;
     Inject<AnalyticService> analyticService;
     Inject<GPMService> gpmService;
+    Inject<GuideManager> guideManager;
 };
 
 }  // namespace tanwick::game

@@ -1,5 +1,6 @@
 #include "app/gameplay/hierarchies.h"
 #include "engine/ui/canvas.h"
+#include "game/guides/canvas/guide_canvas.h"
 #include "game/hud/fly/fly_resource.h"
 #include "game/hud/labels/prices/tiles_prices_ui.h"
 #include "game/hud/labels/world_space_ui.h"
@@ -51,6 +52,7 @@ UIHierarchyProvider& BuildUIHierarchy(GameObject& object) {
     ui.popupProvider = &PopupProvider::Build(canvas("Popups", theme::order::kBuildingPopups));
     ui.windowsProvider = &BuildWindows(canvas("Windows", theme::order::kWindows));
     canvas("FlyingResources", theme::order::kEffects).AddComponent<FlyResourceBehaviour>();
+    ui.guideCanvas = &GuideCanvas::Build(canvas("Guides", theme::order::kGuides));
     return ui;
 }
 

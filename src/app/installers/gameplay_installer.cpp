@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "app/gameplay/core_behaviour.h"
 #include "app/gameplay/core_gameplay_feature_composer.h"
 #include "app/gameplay/gameplay_director.h"
@@ -13,9 +15,13 @@
 #include "game/foundation/migration/game_update_reward_giver.h"
 #include "game/foundation/migration/user_data_migration_service.h"
 #include "game/foundation/prefs/user_data_provider.h"
+#include "game/foundation/settings/guide_templates.h"
 #include "game/foundation/settings/settings.h"
 #include "game/foundation/signals.h"
+#include "game/guides/guide_composer.h"
 #include "game/guides/guide_manager.h"
+#include "game/guides/scripts/hud_guides.h"
+#include "game/guides/scripts/map_guides.h"
 #include "game/map/borders/empty_tiles_creator.h"
 #include "game/map/borders/hex_border_config.h"
 #include "game/map/camera/drag_camera.h"
@@ -45,7 +51,6 @@ void BindCoreServices(Container& container) {
     container.Bind<UserDataMigrationService>();
     container.Bind<GameUpdateRewardGiver>();
     container.Bind<IntervalTickService>();
-    container.Bind<GuideManager>();
 }
 
 void BindMap(Container& container) {
@@ -73,6 +78,14 @@ void BindEconomy(Container& container) {
     container.Bind<ResourceExchange>();
 }
 
+void BindGuides(Container& container) {
+    container.BindOwned(std::make_unique<GuideTemplates>(
+        GuideTemplates::Of<MainGuide, OpenLockGuide, MapUpgradeGuide, MapWarehouseGuide, CameraScaleGuide, RocketGuide,
+                           X2BoostGuide, GoalsGuide>()));
+    container.Bind<GuideManager>();
+    container.Bind<GuideComposer>();
+}
+
 void BindSignals(Container& container) {
     container.DeclareSignals<
         ClickOnBuildingSignal, CompleteQuestSignal, CompleteConnectionTransferToCitySignal, TryUnlockSectorSignal,
@@ -88,6 +101,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindCoreServices(container);
     BindMap(container);
     BindEconomy(container);
+    BindGuides(container);
     BindSignals(container);
     ConnectionsInstaller::InstallBindings(container);
     IncomeInstaller::InstallBindings(container);

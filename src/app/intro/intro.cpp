@@ -17,6 +17,7 @@
 #include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/settings/sectors_settings.h"
+#include "game/guides/canvas/tutorial_raycaster.h"
 #include "game/kit/theme.h"
 #include "game/map/hex/hex_layout.h"
 #include "game/map/map.h"
@@ -139,7 +140,10 @@ CutSceneController& BuildIntro(GameObject& object, Container& scene) {
 
     PaintTheLandGreen(scene);
     object.AddComponent<InterfaceCurtain>(scene.Resolve<UIHierarchyProvider>().gameObject());
-    Canvas::Create(object, "Blocker", theme::order::kConsole - 1).gameObject().AddComponent<Graphic>();
+    GameObject& blocker = Canvas::Create(object, "Blocker", theme::order::kConsole - 1).gameObject();
+    blocker.AddComponent<Graphic>();
+    // The first guide locks the interface meanwhile, and must leave this one on.
+    blocker.AddComponent<ForceGraphicRaycasterActive>();
 
     auto& controller = object.AddComponent<CutSceneController>();
     controller.objectsToDisable = {&AddShip(object, start, pad)};

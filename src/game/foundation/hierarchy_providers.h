@@ -10,6 +10,7 @@ class LineRenderer;
 namespace tanwick::game {
 
 class BackHudProvider;
+class GuideCanvas;
 class HexLayout;
 class HudProvider;
 class PopupProvider;
@@ -39,6 +40,7 @@ public:
     WindowsProvider* windowsProvider = nullptr;
     BackHudProvider* backHudProvider = nullptr;
     HudProvider* hudProvider = nullptr;
+    GuideCanvas* guideCanvas = nullptr;
 };
 
 }  // namespace tanwick::game

@@ -25,6 +25,7 @@ inline constexpr Color kRedInk = Color::Rgb(0xD63A2C);     ///< Shortages, on li
 inline constexpr Color kSand = Color::Rgb(0xE4D7BB);       ///< Dividers.
 inline constexpr Color kTrack = Color::Rgb(0x3A3D75);      ///< The empty part of a bar.
 inline constexpr Color kDim = Color::Rgb(0x14152E, 0.7f);  ///< Behind a window.
+inline constexpr Color kBlackout = kDim.WithAlpha(0.6f);   ///< Around what a guide points at.
 inline constexpr Color kNight = Color::Rgb(0x1E2048);      ///< Behind a full-screen show.
 inline constexpr Color kShadow = Color::Rgb(0x14152E, 0.3f);
 inline constexpr Color kSkyHigh = Color::Rgb(0x3F8CF0);

@@ -13,6 +13,7 @@
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/prefs/player_prefs_service.h"
 #include "game/foundation/signals.h"
+#include "game/guides/guide_manager.h"
 #include "game/map/map.h"
 #include "game/map/sectors/level_sector_info_provider.h"
 #include "game/map/sectors/map_sectors.h"
@@ -50,6 +51,8 @@ Task<> TryUnlockSectorCommand::Execute(int sector, bool isForce) {
     OpenSector(sector);
 
     co_await ShowModule(sector);
+    if (sector == 2) guideManager->TryStartGuide(GuidesType::WarehouseGuide);
+    if (sector == 3) guideManager->TryStartGuide(GuidesType::RocketGuide);
     signalBus->Fire(UnlockSectorSignal{sector, isForce});
 }
 

@@ -15,6 +15,7 @@ namespace tanwick::game {
 class AnalyticService;
 class GameLevelService;
 class GlobalResourceStorage;
+class GuideManager;
 class HexTile;
 class LevelSectorInfoProvider;
 class Map;
@@ -50,6 +51,7 @@ private:
     Inject<LevelSectorInfoProvider> levelSectorInfoProvider;
     Inject<MapTileColorPainter> mapTileColorPainter;
     Inject<QuestsService> questsService;
+    Inject<GuideManager> guideManager;
     Inject<GameLevelService> gameLevelService;
     Inject<AnalyticService> analyticService;
     Inject<SignalBus> signalBus;

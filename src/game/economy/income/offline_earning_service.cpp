@@ -6,6 +6,7 @@
 #include "engine/core/numbers.h"
 #include "game/economy/income/gpm_service.h"
 #include "game/foundation/settings/income_settings.h"
+#include "game/guides/guide_manager.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -30,6 +31,7 @@ void OfflineEarningService::OnApplicationFocus(bool hasFocus) {
 }
 
 void OfflineEarningService::TryShowPopup() {
+    if (guideManager->IsAnyGuideStarted()) return;
     // The new clock reads the stamp and then takes over the stamping from the old one.
     const int secondsAway = offlineClock.emplace(ALARM_CLOCK_KEY, *this, true).OfflineSecondsPassed();
     const Earnings earnings = CalculateEarnings(secondsAway);

@@ -9,6 +9,7 @@
 namespace tanwick::game {
 
 class GPMService;
+class GuideManager;
 class OfflineSettings;
 
 /// Works out what the player has earned while away, when the level starts and whenever the focus returns.
@@ -33,6 +34,7 @@ private:
 
     Inject<OfflineSettings> settings;
     Inject<GPMService> gpmService;
+    Inject<GuideManager> guideManager;
     std::optional<OfflineClock> offlineClock;
     bool started = false;
 };

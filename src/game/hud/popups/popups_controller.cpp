@@ -51,7 +51,7 @@ void PopupsController::CloseAll() const {
 }
 
 void PopupsController::OnFingerDown(const Finger& finger) const {
-    if (!finger.startedOverInterface) CloseAll();
+    if (!finger.startedOverInterface && !isKeptOpenByTutorial) CloseAll();
 }
 
 }  // namespace tanwick::game

@@ -32,6 +32,8 @@ public:
     /// While it is set, a tap on a building opens nothing.
     bool IsBlockedByTutorial() const { return isBlockedByTutorial; }
     void SetIsBlockedByTutorial(bool value) { isBlockedByTutorial = value; }
+    /// While a guide points into the open popup, a touch beside it does not close it.
+    void SetIsKeptOpenByTutorial(bool value) { isKeptOpenByTutorial = value; }
 
 private:
     void OnFingerDown(const Finger& finger) const;
@@ -41,6 +43,7 @@ private:
     const HexLayout& hexLayout;
     const DragCamera& dragCamera;
     bool isBlockedByTutorial = false;
+    bool isKeptOpenByTutorial = false;
 };
 
 }  // namespace tanwick::game
