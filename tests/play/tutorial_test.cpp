@@ -43,7 +43,7 @@ protected:
         Launch();
         FollowGuides();
         for (const int sector : {1, 2}) OpenSector(sector);
-        Service<InventoryFeature>().Items().front().Unlock();
+        Service<InventoryFeature>().Items().front().LevelUp();
         FollowGuides();
         Service<GlobalResourceStorage>().AccrueMoney(2400, "Test");
         ASSERT_TRUE(player.BringIntoView({7, 14}));
@@ -198,7 +198,7 @@ TEST_F(TutorialTest, NoGuideRunsOnTheSecondLevel) {
     UseLevels({level, level});
     CompleteGuides();
     Launch();
-    Service<SignalBus>().Fire(FinishLevelSignal{});
+    Service<SignalBus>().Fire(TryFinishLevelSignal{1});
     Prefs().SetInt("MainGuide", 0);
     WaitForNextScene();
     EXPECT_FALSE(RunningGuide());

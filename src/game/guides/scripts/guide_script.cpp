@@ -114,7 +114,7 @@ QueuePtr GuideScript::NewConnectQueue(Hex from, Hex to, int index) const {
 }
 
 PriceAward GuideScript::Coins(int amount) {
-    return {Constants::CoinGuid, amount};
+    return {Constants::ResourceConstant::CoinGuid, amount};
 }
 
 PriceAward GuideScript::TilePrices(int sector, int firstStep, int count) const {

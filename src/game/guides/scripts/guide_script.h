@@ -40,8 +40,8 @@ protected:
     /// The first level has no tile there.
     static constexpr Hex kNowhere{0, 0};
     /// For the bottom bar, below which a hand has no room.
-    static constexpr Pose kFromRight{.zRotation = 90};
-    static constexpr Pose kFromLeft{.zRotation = 90, .isFlipped = true};
+    static constexpr Pose kFromRight{.zRotation = 90, .isFlipped = false, .follows = true};
+    static constexpr Pose kFromLeft{.zRotation = 90, .isFlipped = true, .follows = true};
 
     explicit GuideScript(std::string_view guideName) : guideName(guideName) {}
 
