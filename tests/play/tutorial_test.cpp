@@ -15,6 +15,8 @@
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/signals.h"
+#include "game/foundation/identity/constants.h"
+#include "game/foundation/identity/id_to_guid_converter.h"
 #include "game/guides/guide_manager.h"
 #include "game/hud/windows/windows_provider.h"
 #include "game/map/map.h"
@@ -43,7 +45,7 @@ protected:
         Launch();
         FollowGuides();
         for (const int sector : {1, 2}) OpenSector(sector);
-        Service<InventoryFeature>().Items().front().LevelUp();
+        GiveSaw();
         FollowGuides();
         Service<GlobalResourceStorage>().AccrueMoney(2400, "Test");
         ASSERT_TRUE(player.BringIntoView({7, 14}));
@@ -51,6 +53,12 @@ protected:
         FollowGuides();
         for (int type = 0; type < 10; ++type)
             EXPECT_TRUE(Service<GuideManager>().IsGuideComplete(GuidesType(type))) << type;
+    }
+
+    /// As the first chest does: the item, and what its second level costs.
+    static void GiveSaw() {
+        Service<InventoryFeature>().GetCardByGuid(IdToGuidConverter::GetGuid("item_saw"))->Accrue(3);
+        Service<GlobalResourceStorage>().Accrue({Constants::ResourceConstant::StarGuid, 200}, "Test");
     }
 
     void OpenSector(int sector) {
