@@ -48,7 +48,7 @@ protected:
         GiveSaw();
         FollowGuides();
         Service<GlobalResourceStorage>().AccrueMoney(2400, "Test");
-        ASSERT_TRUE(player.BringIntoView({7, 14}));
+        ASSERT_TRUE(player.BringIntoView({7, 12}));
         Tap("SectorLock/Unlock");
         FollowGuides();
         for (int type = 0; type < 10; ++type)
