@@ -130,6 +130,7 @@ TEST_F(HudTest, TheGoalsBarAppearsWithTheGoalsAndFollowsTheFirstOfThem) {
     EXPECT_EQ(StateOf("Goals"), "usable");
     EXPECT_TRUE(Sees("0/2") && Sees("12.5K"));
 
+    Service<GuideManager>().Skip(GuidesType::GoalsGuide);
     DragLink({0, 0}, {2, 0});
     ASSERT_TRUE(RunUntil([] { return Sees("GET"); }));
     RunFor(0.3s);

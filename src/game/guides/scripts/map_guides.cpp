@@ -10,6 +10,7 @@
 #include "game/guides/steps/condition_waits.h"
 #include "game/guides/steps/lock_steps.h"
 #include "game/guides/steps/pointer_steps.h"
+#include "game/hud/bottom_bar/bottom_hud_provider.h"
 #include "game/hud/labels/prices/sector_lock_ui.h"
 #include "game/hud/layout/hud_provider.h"
 #include "game/hud/popups/popup_provider.h"
@@ -149,12 +150,15 @@ QueuePtr MapWarehouseGuide::DistancedCamera(Hex hex, float size, int index) cons
 }
 
 void MapWarehouseGuide::ClearHud() const {
+    // On a 9:16 screen the seventh tile lies under the boosts.
+    Hud().BottomHud().SetBoostsShown(false);
     Hud().SetGoalsBarActive(false);
     Hud().SetIsLockedByGuide(true);
 }
 
 void MapWarehouseGuide::RestoreHud() const {
     Hud().SetIsLockedByGuide(false);
+    Hud().BottomHud().SetBoostsShown(true);
     Hud().SetGoalsBarActive(goalService->IsGoalFunctionalityVisible());
 }
 

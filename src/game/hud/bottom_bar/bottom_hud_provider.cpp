@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ui/canvas.h"
 #include "game/hud/boosts/boost_buttons_controller.h"
 #include "game/hud/bottom_bar/button_markers.h"
 #include "game/hud/popups/popups_controller.h"
@@ -32,8 +33,10 @@ BottomHudProvider& BottomHudProvider::AddTo(GameObject& safeArea) {
     bar.withAdBannerRoot = withBanner;
     bar.withoutAdBannerRoot = withoutBanner;
     bar.BuildDock();
-    bar.boostButtonsController = game::BoostButtonsController::AddTo(
-        kit::Box(bar.gameObject(), "Boosts").DockBottom(theme::kButtonHeight, {theme::kScreenMargin, kBoostsBottom}));
+    bar.boostsRow =
+        kit::Box(bar.gameObject(), "Boosts").DockBottom(theme::kButtonHeight, {theme::kScreenMargin, kBoostsBottom});
+    bar.boostsRow->AddComponent<CanvasGroup>();
+    bar.boostButtonsController = game::BoostButtonsController::AddTo(*bar.boostsRow);
     bar.buttonsHudProvider = bar.gameObject().GetComponentsInChildren<Button>(Search::IncludeInactive);
     return bar;
 }
@@ -75,6 +78,10 @@ void BottomHudProvider::SetAdMarginActive(bool isActive) {
     if (gameObject().Parent() == &root) return;
     gameObject().SetParent(root);
     RectOf(*this).DockBottom(kDockHeight);
+}
+
+void BottomHudProvider::SetBoostsShown(bool isShown) {
+    boostsRow->RequireComponent<CanvasGroup>().SetAlpha(isShown ? 1 : 0);
 }
 
 void BottomHudProvider::LateUpdate() {

@@ -29,6 +29,8 @@ public:
     static void SetButtonActive(BottomHudButton& button, bool isActive, bool isInteractable);
     /// Whether the bar leaves room for the banner below it.
     void SetAdMarginActive(bool isActive);
+    /// For a guide that points at the map beneath them. They run on unseen.
+    void SetBoostsShown(bool isShown);
 
 private:
     void BuildDock();
@@ -39,6 +41,7 @@ private:
     Ref<GameObject> withAdBannerRoot;
     Ref<GameObject> withoutAdBannerRoot;
     Ref<GameObject> dockSkin;
+    Ref<GameObject> boostsRow;
     Ref<BottomHudButton> shopButton;
     Ref<BottomHudButton> inventoryButton;
     Ref<BottomHudButton> goalsButton;
