@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/gameplay/core_gameplay_feature_composer.h"
+#include "app/gameplay/runtime_gameplay_feature_composer.h"
 #include "engine/core/log.h"
 #include "game/economy/boosts/booster_model.h"
 #include "game/economy/connections/map_connection_input.h"
@@ -63,6 +64,7 @@ Task<> GameplayComposer::Initialize() {
     Start(hudController);
     Start(boosterModel);
     Start(coreGameplayFeatureComposer);
+    Start(runtimeGameplayFeatureComposer);
     Start(guideComposer);
     co_return;
 }
@@ -71,6 +73,7 @@ void GameplayComposer::Tick() {
     mapConnectionInput->Tick();
     boosterModel->Tick();
     dragCamera->Tick();
+    runtimeGameplayFeatureComposer->Tick();
     mapComposer->Tick();
 }
 
@@ -88,6 +91,7 @@ void GameplayComposer::Dispose() {
     Stop(mapUserInput);
     Stop(guideComposer);
     Stop(coreGameplayFeatureComposer);
+    Stop(runtimeGameplayFeatureComposer);
     // The map composer is what initialises it.
     Guarded([&] { mapSectors->Dispose(); });
     Stop(mapTileColorPainter);

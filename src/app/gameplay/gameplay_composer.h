@@ -28,6 +28,7 @@ class MapTileColorPainter;
 class MapUserInput;
 class PopupsController;
 class QuestsService;
+class RuntimeGameplayFeatureComposer;
 class TilesPricesUI;
 class UserDataMigrationService;
 class WorldSpaceUI;
@@ -74,6 +75,7 @@ private:
     Inject<GPMService> gpmService;
     Inject<HudController> hudController;
     Inject<IntervalTickService> intervalTickService;
+    Inject<RuntimeGameplayFeatureComposer> runtimeGameplayFeatureComposer;
     Inject<CoreGameplayFeatureComposer> coreGameplayFeatureComposer;
     Inject<GuideComposer> guideComposer;
     Inject<SceneCancellationToken> sceneCancellationToken;

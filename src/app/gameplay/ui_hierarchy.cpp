@@ -12,6 +12,8 @@
 #include "game/hud/windows/windows_provider.h"
 #include "game/kit/theme.h"
 #include "game/progression/goals/views/goal_popup_provider.h"
+#include "game/progression/map_chests/map_chest_popup.h"
+#include "game/screens/investor/investor_popup.h"
 
 namespace tanwick::game {
 namespace {
@@ -28,6 +30,8 @@ BackHudProvider& BuildBackHud(GameObject& canvas) {
 WindowsProvider& BuildWindows(GameObject& canvas) {
     auto& windows = canvas.AddComponent<WindowsProvider>();
     windows.goalPopupProvider = windows.Add(GoalPopupProvider::Build);
+    windows.Add(InvestorPopup::Build);
+    windows.mapChestPopup = windows.Add(MapChestPopup::Build);
     windows.gameUpdateRewardPopup = windows.Add(GameUpdateRewardPopup::Build);
     return windows;
 }

@@ -3,6 +3,7 @@
 #include "app/gameplay/core_behaviour.h"
 #include "app/gameplay/core_gameplay_feature_composer.h"
 #include "app/gameplay/gameplay_director.h"
+#include "app/gameplay/runtime_gameplay_feature_composer.h"
 #include "app/installers/installers.h"
 #include "engine/inject/container.h"
 #include "game/economy/buildings/building_model_builder.h"
@@ -41,6 +42,7 @@ namespace {
 
 void BindCoreServices(Container& container) {
     container.Bind<CoreGameplayFeatureComposer>();
+    container.Bind<RuntimeGameplayFeatureComposer>();
     container.Bind<SceneCancellationToken>();
     container.Bind<GameplayDirector>().WhenInjectedInto<CoreBehaviour>();
     container.Bind<GameplayComposer>().WhenInjectedInto<GameplayDirector>();
@@ -113,6 +115,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     InventoryInstaller::InstallBindings(container);
     LevelUpgradesInstaller::InstallBindings(container);
     MapCoinsInstaller::InstallBindings(container);
+    MapChestInstaller::InstallBindings(container);
+    InvestorInstaller::InstallBindings(container);
     GoalInstaller::InstallBindings(container);
 }
 

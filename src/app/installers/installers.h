@@ -54,6 +54,14 @@ namespace MapCoinsInstaller {
 void InstallBindings(Container& container);
 }
 
+namespace MapChestInstaller {
+void InstallBindings(Container& container);
+}
+
+namespace InvestorInstaller {
+void InstallBindings(Container& container);
+}
+
 namespace GoalInstaller {
 void InstallBindings(Container& container);
 }

@@ -9,11 +9,15 @@
 #include "game/progression/goals/views/goal_popup_controller.h"
 #include "game/progression/inventory/inventory_data_layer.h"
 #include "game/progression/inventory/inventory_feature.h"
+#include "game/progression/investor/investor_feature.h"
+#include "game/progression/map_chests/map_chest_feature.h"
+#include "game/progression/map_chests/map_chests_settings.h"
 #include "game/progression/map_coins/map_coins_service.h"
 #include "game/progression/map_coins/map_coins_settings.h"
 #include "game/progression/upgrades/buy_upgrade_command.h"
 #include "game/progression/upgrades/level_upgrades_data_layer.h"
 #include "game/progression/upgrades/level_upgrades_service.h"
+#include "game/screens/investor/investor_popup.h"
 
 namespace tanwick::game {
 
@@ -41,6 +45,22 @@ void MapCoinsInstaller::InstallBindings(Container& container) {
         world.hexLayout->SetTilePosition(coin);
         return coin;
     });
+}
+
+void MapChestInstaller::InstallBindings(Container& container) {
+    container.BindInstance(Settings<MapChestsSettings>());
+    container.Bind<MapChestFeature>().As<IMapChestsService>();
+    container.BindFactory<IMapChest::Factory>([&container](Hex hex) -> IMapChest& {
+        const auto& world = container.Resolve<WorldHierarchyProvider>();
+        MapChest& chest = container.Instantiate(MapChest::Build, *world.mapChestRoot, hex);
+        world.hexLayout->SetTilePosition(chest);
+        return chest;
+    });
+}
+
+void InvestorInstaller::InstallBindings(Container& container) {
+    container.Bind<InvestorFeature>();
+    container.BindFromHierarchy<InvestorPopup>();
 }
 
 void GoalInstaller::InstallBindings(Container& container) {

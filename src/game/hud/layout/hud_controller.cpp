@@ -3,12 +3,14 @@
 #include "engine/ui/controls/button.h"
 #include "game/foundation/clocks/interval_tick_service.h"
 #include "game/foundation/hierarchy_providers.h"
+#include "game/foundation/identity/constants.h"
 #include "game/guides/guide_manager.h"
 #include "game/hud/layout/hud_provider.h"
 #include "game/hud/windows/windows_provider.h"
 #include "game/map/map.h"
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/goals/views/goal_popup_provider.h"
+#include "game/progression/investor/investor_feature.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -21,7 +23,9 @@ void HudController::Initialize() {
     guideManager->OnGuideCompleted.Subscribe(this, [this](GuidesType completed) {
         if (completed == GuidesType::MapUpgradeGuide || completed == GuidesType::SoftUpgradesGuide) SetupButtons();
     });
+    investorFeature->ActiveChanged.Subscribe(this, &HudController::OnInvestorActiveChanged);
 
+    OnInvestorActiveChanged();
     SetupButtons();
     SetupBottomHudMargin();
     intervalTickService->SecondTicks()
@@ -33,6 +37,7 @@ void HudController::Initialize() {
 
 void HudController::Dispose() {
     guideManager->OnGuideCompleted.Unsubscribe(this);
+    investorFeature->ActiveChanged.Unsubscribe(this);
     hudProvider.Dispose();
 }
 
@@ -40,6 +45,12 @@ void HudController::Dispose() {
 void HudController::ConnectWindows() {
     const BottomHudProvider& bottomHud = hudProvider.BottomHud();
     bottomHud.GoalsButton().Button().Clicked.Subscribe(this, [this] { windowsProvider.goalPopupProvider->Show(); });
+}
+
+void HudController::OnInvestorActiveChanged() {
+    hudProvider.SetInvestorButtonActive(investorFeature->IsActive());
+    if (!investorFeature->IsActive()) return;
+    ZandorWrapper::AnalyticsManager().TrackRewardedOffer(Constants::AdsPlacement::INVESTOR_REWARDED);
 }
 
 void HudController::SetupButtons() {

@@ -11,6 +11,7 @@ class GoalService;
 class GuideManager;
 class HudProvider;
 class IntervalTickService;
+class InvestorFeature;
 class Map;
 class UIHierarchyProvider;
 class WindowsProvider;
@@ -26,6 +27,7 @@ public:
 
 private:
     void ConnectWindows();
+    void OnInvestorActiveChanged();
     void SetupButtons();
     void SetupGoalsButton();
     void SetupButton(BottomHudButton& button, bool isUsable);
@@ -33,6 +35,7 @@ private:
 
     WindowsProvider& windowsProvider;
     HudProvider& hudProvider;
+    Inject<InvestorFeature> investorFeature;
     Inject<GuideManager> guideManager;
     Inject<GoalService> goalService;
     Inject<Map> map;

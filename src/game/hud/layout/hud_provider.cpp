@@ -4,6 +4,7 @@
 #include "game/foundation/identity/constants.h"
 #include "game/hud/top_bar/goals_bar.h"
 #include "game/kit/kit.h"
+#include "game/progression/investor/investor_button.h"
 
 namespace tanwick::game {
 namespace {
@@ -28,6 +29,7 @@ HudProvider& HudProvider::Build(GameObject& object) {
     hud.BuildTop(safeArea);
     hud.leftColumn = SideColumn(safeArea, Anchor::TopLeft).Named("Left");
     hud.rightColumn = SideColumn(safeArea, Anchor::TopRight).Named("Right");
+    hud.investorButton = Instantiate(InvestorButton::Build, *hud.rightColumn);
     hud.bottomHudProvider = BottomHudProvider::AddTo(safeArea);
 
     GameObject& fade = Canvas::Create(object, "Fade", theme::order::kEffects + 1).gameObject();
@@ -48,12 +50,14 @@ void HudProvider::BuildTop(GameObject& safeArea) {
 }
 
 void HudProvider::Initialize() {
+    investorButton->Initialize();
     bottomHudProvider->Initialize();
     coinCurrencyBar->Initialize();
     crystalCurrencyBar->Initialize();
 }
 
 void HudProvider::Dispose() {
+    investorButton->Dispose();
     bottomHudProvider->Dispose();
     coinCurrencyBar->Dispose();
     crystalCurrencyBar->Dispose();
@@ -61,6 +65,16 @@ void HudProvider::Dispose() {
 
 void HudProvider::SetGoalsBarActive(bool isActive) {
     if (!isLockedByGuide) goalsBar->gameObject().SetActive(isActive);
+}
+
+void HudProvider::SetInvestorButtonActive(bool isActive) {
+    if (isLockedByGuide) return;
+    if (isActive) {
+        investorButton->FillInformation();
+        investorButton->PlayShowAnimation();
+    } else {
+        investorButton->PlayHideAnimation();
+    }
 }
 
 }  // namespace tanwick::game

@@ -7,6 +7,7 @@
 namespace tanwick::game {
 
 class GoalsBar;
+class InvestorButton;
 class NewSectorPointer;
 
 /// Everything that stands on the screen over the map while no window is open.
@@ -33,6 +34,7 @@ public:
     bool IsLockedByGuide() const { return isLockedByGuide; }
     void SetIsLockedByGuide(bool value) { isLockedByGuide = value; }
     void SetGoalsBarActive(bool isActive);
+    void SetInvestorButtonActive(bool isActive);
 
 private:
     void BuildTop(GameObject& safeArea);
@@ -40,6 +42,7 @@ private:
     Ref<BottomHudProvider> bottomHudProvider;
     Ref<Image> fadeImage;
     Ref<GoalsBar> goalsBar;
+    Ref<InvestorButton> investorButton;
     Ref<CurrencyBar> coinCurrencyBar;
     Ref<CurrencyBar> crystalCurrencyBar;
     Ref<GameObject> topRow;

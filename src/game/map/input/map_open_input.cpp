@@ -14,6 +14,7 @@
 #include "game/map/map.h"
 #include "game/map/sectors/level_sector_info_provider.h"
 #include "game/map/tiles/hex_tile.h"
+#include "game/progression/map_chests/map_chest_feature.h"
 #include "game/progression/map_coins/map_coins_service.h"
 #include "game/sdk/analytics/analytic_service.h"
 #include "game/sdk/zandor_wrapper.h"
@@ -97,6 +98,10 @@ void MapOpenInput::ProcessDown(const Finger& finger) {
     } else if (mapCoinsService->ContainCoin(press.downHex)) {
         press.onCoin = true;
         mapCoinsService->CollectCoin(press.downHex);
+        hapticManager->UseHaptic(HapticPreset::LightImpact);
+    } else if (mapChestsService->ContainChest(press.downHex)) {
+        press.onCoin = true;
+        mapChestsService->CollectChest(press.downHex);
         hapticManager->UseHaptic(HapticPreset::LightImpact);
     }
 }

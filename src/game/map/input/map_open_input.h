@@ -22,6 +22,7 @@ class HapticManager;
 class HexTile;
 class IConnection;
 class IHexBuilding;
+class IMapChestsService;
 class IMapCoinsService;
 class LevelSectorInfoProvider;
 class LevelsSettings;
@@ -74,6 +75,7 @@ private:
     Inject<GameLevelService> gameLevelService;
     Inject<GlobalResourceStorage> globalResourceStorage;
     Inject<SignalBus> signalBus;
+    Inject<IMapChestsService> mapChestsService;
     Inject<IMapCoinsService> mapCoinsService;
     Inject<AnalyticService> analyticService;
     Inject<HapticManager> hapticManager;

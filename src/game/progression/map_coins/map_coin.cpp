@@ -14,7 +14,9 @@ constexpr Seconds kGrowTime = 0.5s;
 constexpr Seconds kLeapTime = 0.3s;
 constexpr Seconds kSparkTime = 0.6s;
 
-ParticleEffect Sparks() {
+}  // namespace
+
+ParticleEffect PickUpSparks() {
     return {
         .burst = 12,
         .lifetime = kSparkTime.count(),
@@ -29,14 +31,12 @@ ParticleEffect Sparks() {
     };
 }
 
-}  // namespace
-
 MapCoin& MapCoin::Build(GameObject& object) {
     object.SetName("MapCoin");
     auto& coin = object.AddComponent<MapCoin>();
     ModelView& look = AddModel(object, "map_coin");
     look.SetWorking(true);
-    auto& sparks = object.AddChild("Sparks").AddComponent<ParticleSystem>(Sparks());
+    auto& sparks = object.AddChild("Sparks").AddComponent<ParticleSystem>(PickUpSparks());
     coin.OnCollect.Subscribe(&sparks, &ParticleSystem::Play);
     coin.OnCollect.Subscribe(&coin, [&coin, &look] { coin.PlayPickUp(look.transform()); });
     return coin;

@@ -5,7 +5,14 @@
 #include "game/foundation/identity/price_award.h"
 #include "game/map/hex/hex_layout.h"
 
+namespace tanwick {
+struct ParticleEffect;
+}
+
 namespace tanwick::game {
+
+/// The burst in which something is picked up from the map.
+ParticleEffect PickUpSparks();
 
 /// A coin that lies on a tile until it is touched.
 class IMapCoin : public virtual IHexLayoutable {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "game/progression/inventory/inventory_settings.h"
+
+namespace tanwick {
+class Image;
+class Text;
+}  // namespace tanwick
+
+namespace tanwick::game {
+
+class InventoryFeature;
+class InventoryItem;
+
+/// The foot of a window whose reward two items raise: it shows both with their levels or a padlock, and promotes
+/// one that the player lacks or can still improve. It follows the items while it is shown.
+class ItemPromotion final : public Component {
+public:
+    static constexpr char MAX_LEVEL_TEXT[] = "MAX";
+
+    static ItemPromotion& AddTo(GameObject& body, InventoryItemType goldType, InventoryItemType otherType);
+
+    /// The player asked for one of the items, or for the promoted one.
+    Event<InventoryItem&> ItemRequested;
+
+private:
+    struct ItemView {
+        InventoryItemType type = InventoryItemType::None;
+        Ref<Image> image;
+        Ref<GameObject> padlock;
+        Ref<Text> level;
+        Ref<Text> purpose;
+    };
+
+    void AddItemView(GameObject& row, ItemView& view);
+    void AddPurchasePanel(GameObject& column);
+    void OnEnable() override;
+    void OnDisable() override;
+
+    InventoryItem& ItemOf(const ItemView& view) const;
+    InventoryItem* ChooseItem() const;
+    void UpdateView();
+    void UpdateItemView(const ItemView& view) const;
+
+    Inject<InventoryFeature> inventoryFeature;
+    std::array<ItemView, 2> items;
+    InventoryItem* chosenItem = nullptr;
+    Ref<GameObject> purchasePanelItem;
+    Ref<Image> imageCards;
+    Ref<Image> imageItemInCards;
+    Ref<Text> nameItem;
+};
+
+}  // namespace tanwick::game
