@@ -22,6 +22,7 @@
 #include "game/map/sectors/map_sectors.h"
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/goals/views/goal_popup_provider.h"
+#include "game/progression/investor/investor_feature.h"
 
 namespace tanwick::game {
 
@@ -153,6 +154,7 @@ void MapWarehouseGuide::ClearHud() const {
     // On a 9:16 screen the seventh tile lies under the boosts.
     Hud().BottomHud().SetBoostsShown(false);
     Hud().SetGoalsBarActive(false);
+    Hud().SetInvestorButtonActive(false);
     Hud().SetIsLockedByGuide(true);
 }
 
@@ -160,6 +162,7 @@ void MapWarehouseGuide::RestoreHud() const {
     Hud().SetIsLockedByGuide(false);
     Hud().BottomHud().SetBoostsShown(true);
     Hud().SetGoalsBarActive(goalService->IsGoalFunctionalityVisible());
+    Hud().SetInvestorButtonActive(investorFeature->IsActive());
 }
 
 // RocketGuide

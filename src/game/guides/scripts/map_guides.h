@@ -6,6 +6,7 @@ namespace tanwick::game {
 
 class FactoryPopup;
 class GoalService;
+class InvestorFeature;
 
 // The guides that play on the map. Their hexes are those of "Level 1", and each start award covers what its guide
 // makes the player buy.
@@ -89,6 +90,7 @@ private:
     Hex seventhTapHex{13, 6};  ///< The forest.
     Hex citiHex{9, 8};
     Inject<GoalService> goalService;
+    Inject<InvestorFeature> investorFeature;
 };
 
 /// The way to the rocket, and its first link.
