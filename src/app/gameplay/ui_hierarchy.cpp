@@ -13,7 +13,11 @@
 #include "game/kit/theme.h"
 #include "game/progression/goals/views/goal_popup_provider.h"
 #include "game/progression/map_chests/map_chest_popup.h"
+#include "game/screens/inventory/inventory_popup.h"
+#include "game/screens/inventory/upgrade_inventory_popup.h"
 #include "game/screens/investor/investor_popup.h"
+#include "game/screens/level_upgrades/upgrades_popup.h"
+#include "game/screens/settings/settings_popup.h"
 
 namespace tanwick::game {
 namespace {
@@ -29,6 +33,10 @@ BackHudProvider& BuildBackHud(GameObject& canvas) {
 /// From back to front: a window comes after every window that opens it.
 WindowsProvider& BuildWindows(GameObject& canvas) {
     auto& windows = canvas.AddComponent<WindowsProvider>();
+    windows.settingsPopup = windows.Add(SettingsPopup::Build);
+    windows.upgradesPopup = windows.Add(UpgradesPopup::Build);
+    windows.inventoryPopup = windows.Add(InventoryPopup::Build);
+    windows.upgradeInventoryPopup = windows.Add(UpgradeInventoryPopup::Build);
     windows.goalPopupProvider = windows.Add(GoalPopupProvider::Build);
     windows.Add(InvestorPopup::Build);
     windows.mapChestPopup = windows.Add(MapChestPopup::Build);
@@ -52,6 +60,7 @@ UIHierarchyProvider& BuildUIHierarchy(GameObject& object) {
 
     ui.backHudProvider = &BuildBackHud(canvas("BackHud", theme::order::kHud - 1));
     ui.hudProvider = &HudProvider::Build(canvas("Hud", theme::order::kHud));
+    SettingsButton::AddTo(ui.hudProvider->TopRow());
 
     ui.popupProvider = &PopupProvider::Build(canvas("Popups", theme::order::kBuildingPopups));
     ui.windowsProvider = &BuildWindows(canvas("Windows", theme::order::kWindows));

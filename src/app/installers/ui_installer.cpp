@@ -1,5 +1,6 @@
 #include "app/installers/installers.h"
 #include "engine/inject/container.h"
+#include "engine/scene/scene_manager.h"
 #include "game/hud/bottom_bar/button_markers.h"
 #include "game/hud/fly/fly_resource.h"
 #include "game/hud/fly/fly_resource_controller.h"
@@ -7,6 +8,7 @@
 #include "game/hud/layout/hud_controller.h"
 #include "game/hud/popups/popups_controller.h"
 #include "game/hud/windows/windows_controller.h"
+#include "game/screens/level_upgrades/upgrade_item_ui.h"
 
 namespace tanwick::game {
 
@@ -15,6 +17,7 @@ void UiInstaller::InstallBindings(Container& container) {
     container.Bind<FlyResourceController>();
     container.Bind<HapticManager>();
     container.BindFromHierarchy<InventoryButtonMarker>();
+    Scenes().FindComponent<UpgradesList>(Search::IncludeInactive)->InstallBindings(container);
     container.Bind<PopupsController>();
     container.Bind<WindowsController>().WithHooks();
     container.Bind<HudController>().Eager();

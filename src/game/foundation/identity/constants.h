@@ -44,6 +44,7 @@ inline constexpr char NOT_ENOUGH_CURRENCY[] = "NOT ENOUGH CURRENCY";
 namespace AnalyticConstant::Withdraw {
 inline constexpr char SOFT_UPGRADES[] = "Buy Upgrades";
 inline constexpr char MAP_UPGRADE_BUILDING[] = "Map Upgrade building";
+inline constexpr char UPGRADE_ITEM[] = "Upgrade item";
 inline constexpr char BUY_TILE[] = "Buy tile";
 inline constexpr char NEW_REGION[] = "Buy New Region";
 inline constexpr char FINISH_ROCKET[] = "Rocket Launch";

@@ -48,6 +48,13 @@ std::string Grouped(std::string digits, char separator) {
 
 }  // namespace
 
+std::string ReplaceAll(std::string text, std::string_view mark, std::string_view value) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+        text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
 std::string IntExtension::ToKFormat(int num) {
     if (num > 999'999) return InUnits(num, 1'000'000, 'M');
     if (num > 9'999) return InUnits(num, 1'000, 'K');

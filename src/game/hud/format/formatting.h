@@ -7,6 +7,9 @@
 
 namespace tanwick::game {
 
+/// For texts from data, whose other braces are not format fields.
+std::string ReplaceAll(std::string text, std::string_view mark, std::string_view value);
+
 namespace IntExtension {
 /// "9999", "12.3K", "2.5M".
 std::string ToKFormat(int num);

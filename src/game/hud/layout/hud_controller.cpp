@@ -11,6 +11,8 @@
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/goals/views/goal_popup_provider.h"
 #include "game/progression/investor/investor_feature.h"
+#include "game/screens/inventory/inventory_popup.h"
+#include "game/screens/level_upgrades/upgrades_popup.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -44,6 +46,10 @@ void HudController::Dispose() {
 /// Ahead of any guide, which so finds the window open when it hears of the tap.
 void HudController::ConnectWindows() {
     const BottomHudProvider& bottomHud = hudProvider.BottomHud();
+    bottomHud.InventoryButton().Button().Clicked.Subscribe(
+        this, [this] { windowsProvider.inventoryPopup->gameObject().SetActive(true); });
+    bottomHud.UpgradesButton().Button().Clicked.Subscribe(
+        this, [this] { windowsProvider.upgradesPopup->gameObject().SetActive(true); });
     bottomHud.GoalsButton().Button().Clicked.Subscribe(this, [this] { windowsProvider.goalPopupProvider->Show(); });
 }
 

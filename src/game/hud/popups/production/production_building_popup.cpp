@@ -10,18 +10,22 @@
 #include "game/economy/prices/calculate_resource_price.h"
 #include "game/economy/prices/upgrade_price.h"
 #include "game/economy/storage/global_resource_storage.h"
+#include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/identity/constants.h"
 #include "game/foundation/settings/resources_settings.h"
 #include "game/foundation/signals.h"
+#include "game/guides/guide_manager.h"
 #include "game/hud/format/formatting.h"
 #include "game/hud/hint/hint_popup.h"
 #include "game/hud/hint/rewarded_ad.h"
 #include "game/hud/popups/popup_heading.h"
 #include "game/hud/popups/production/upgrade_button_controller.h"
 #include "game/hud/popups/production/upgrade_popup_stars.h"
+#include "game/hud/windows/windows_provider.h"
 #include "game/kit/kit.h"
 #include "game/monetisation/ads/ad_placements.h"
 #include "game/progression/inventory/inventory_feature.h"
+#include "game/screens/inventory/upgrade_inventory_popup.h"
 
 namespace tanwick::game {
 namespace {
@@ -53,6 +57,7 @@ ProductionBuildingPopup& ProductionBuildingPopup::AddTo(GameObject& parent, Spri
     popup.productionBuildingUpgradeButtonController = row;
     row.UpgradeButton().Clicked.Subscribe(&popup, &ProductionBuildingPopup::OnUpgradeClick);
     row.AdsUpgradeClicks().Subscribe(&popup, &ProductionBuildingPopup::OnAdsUpgradeClick);
+    row.OnItemClick.Subscribe(&popup, &ProductionBuildingPopup::OnItemClick);
     popup.guideHandPosition = kit::Box(row.UpgradeButton().gameObject(), "HandPosition").Size(0).At(Anchor::Center);
     popup.noAdsAvailable = HintPopup::AddTo(root);
     return popup;
@@ -184,6 +189,12 @@ void ProductionBuildingPopup::OnUpgradeClick() {
 
 void ProductionBuildingPopup::OnAdsUpgradeClick() {
     if (!adUpgrade.IsRunning()) adUpgrade = UpgradeForAd(*building);
+}
+
+void ProductionBuildingPopup::OnItemClick(InventoryItem& item) {
+    if (!guideManager->IsGuideComplete(GuidesType::InventoryGuide)) return;
+    uiHierarchyProvider->windowsProvider->upgradeInventoryPopup->Show(item);
+    gameObject().SetActive(false);
 }
 
 Task<> ProductionBuildingPopup::UpgradeForAd(IHexBuilding& producer) {

@@ -20,6 +20,7 @@ namespace tanwick::game {
 class BoosterModel;
 class CalculateResourcePrice;
 class GlobalResourceStorage;
+class GuideManager;
 class HintPopup;
 class IHexBuilding;
 class InventoryFeature;
@@ -27,6 +28,7 @@ class InventoryItem;
 class Map;
 class ProductionBuildingUpgradeButtonController;
 class ResourcesSettings;
+class UIHierarchyProvider;
 class UpgradePopupStars;
 
 /// The bubble that mines and factories share: the level, the product with its interval and price, and the upgrade.
@@ -63,6 +65,7 @@ private:
 
     void OnUpgradeClick();
     void OnAdsUpgradeClick();
+    void OnItemClick(InventoryItem& item);
     Task<> UpgradeForAd(IHexBuilding& producer);
     void ShowAgain();
 
@@ -87,6 +90,8 @@ private:
     Inject<Map> map;
     Inject<CalculateResourcePrice> calculateResourcePrice;
     Inject<InventoryFeature> inventory;
+    Inject<GuideManager> guideManager;
+    Inject<UIHierarchyProvider> uiHierarchyProvider;
 
     IHexBuilding* building = nullptr;
     PriceAward price;
