@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/injection.h"
-#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 
 namespace tanwick {
 class Image;
