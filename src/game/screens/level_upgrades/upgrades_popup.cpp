@@ -16,10 +16,10 @@ namespace {
 
 std::vector<UpgradesPopup::ItemViewSettings> KindsOfUpgrade() {
     using enum UpgradeType;
-    return {{TradeBonusAll, "icons/arrow_up", "upgrades/trade_bonus_all", "Price of all goods"},
+    return {{TradeBonusAll, "coin", "upgrades/trade_bonus_all", "Price of all goods"},
             {TradeBonusResource, "coin", "upgrades/trade_bonus_resource", "Sale price"},
             {MapCoin, "icons/arrow_up", "upgrades/map_coin", "Coins on the map"},
-            {Investor, "icons/arrow_up", "upgrades/investor", "Investor's coins"},
+            {Investor, "coin", "upgrades/investor", "Investor's coins"},
             {GeneratorSpeed, "icons/bolt", "upgrades/generator_speed", "Production speed"}};
 }
 
