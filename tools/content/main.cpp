@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "content/levels/campaign.h"
 #include "content/sheet.h"
 #include "engine/host/application.h"
 #include "engine/host/folders.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     CLI::App& sheet = *commandLine.add_subcommand("sheet", "Draws a contact sheet of models");
     sheet.add_option("FILE", file, "The PNG to write")->required();
     sheet.add_option("NAME", names, "The models to show; otherwise all");
+    CLI::App& atlas = *commandLine.add_subcommand("atlas", "Draws a sheet of fully opened levels");
+    atlas.add_option("FILE", file, "The PNG to write")->required();
+    atlas.add_option("NAME", names, "The levels to show; otherwise all");
+    CLI::App& levels = *commandLine.add_subcommand("levels", "Writes the levels and their tables from the outlines");
 
     try {
         commandLine.parse(argc, argv);
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "tanwick-content";
         const Application application(host, {dataDir, assetsDir.empty() ? FindAssetsFolder() : assetsDir});
         if (sheet) content::WriteModelSheet(host, file, names);
+        if (atlas) content::WriteAtlas(file, names);
+        if (levels) content::WriteCampaign();
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return commandLine.exit(help);
