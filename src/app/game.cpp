@@ -4,6 +4,7 @@
 #include "app/gameplay/core_behaviour.h"
 #include "app/installers/installers.h"
 #include "app/splash/scene_managers.h"
+#include "app/store/purchase_sheet.h"
 #include "engine/inject/scene_context.h"
 #include "engine/scene/scene_manager.h"
 #include "game/foundation/levels/scene_names.h"
@@ -14,6 +15,7 @@ namespace tanwick::game {
 void StartGame() {
     ZandorWrapperApp::Init();
     PlaceholderAds::Install();
+    PurchaseSheet::Install();
     AppInstaller::InstallBindings(AppContainer());
 
     Scenes().Register(kFirstEnterScene, FirstEnterSceneManager::BuildScene);

@@ -24,6 +24,7 @@
 #include "game/map/sectors/map_sectors.h"
 #include "game/map/tiles/hex_tile.h"
 #include "services/sdk/ad_service.h"
+#include "services/store/local_store.h"
 
 namespace tanwick::drive {
 namespace {
@@ -36,6 +37,7 @@ Report ShownAt(Vec2 screenPoint) {
 }
 
 Report Overlay() {
+    if (Global<services::LocalStore>().IsSheetShown()) return "store";
     switch (Global<services::AdService>().Overlay()) {
         case services::AdOverlay::Interstitial: return "interstitial";
         case services::AdOverlay::Rewarded: return "rewarded";

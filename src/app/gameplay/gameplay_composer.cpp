@@ -25,6 +25,8 @@
 #include "game/map/sectors/level_sector_info_provider.h"
 #include "game/map/sectors/map_sectors.h"
 #include "game/map/tiles/map_tile_color_painter.h"
+#include "game/monetisation/offers/map_chest_offer_finder.h"
+#include "game/monetisation/offers/offer_controller.h"
 #include "game/progression/goals/goal_info_provider.h"
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/upgrades/level_upgrades_service.h"
@@ -52,9 +54,11 @@ Task<> GameplayComposer::Initialize() {
     Start(mapComposer);
     Start(levelUpgradesService);
     Start(goalService);
+    Start(mapChestOfferFinder);
     Start(mapUserInput);
     Start(mapOpenInput);
     Start(questsService);
+    Start(offerController);
     Start(dragCamera);
     Start(worldSpaceUI);
     Start(tilesPricesUI);
@@ -96,6 +100,7 @@ void GameplayComposer::Dispose() {
     Guarded([&] { mapSectors->Dispose(); });
     Stop(mapTileColorPainter);
     Stop(dragCamera);
+    Stop(offerController);
     Stop(gpmService);
     Stop(tilesPricesUI);
     sceneCancellationToken->Dispose();

@@ -7,6 +7,8 @@
 #include "game/map/borders/sea.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/hex/hex_layout.h"
+#include "game/monetisation/ads/inter_inactive.h"
+#include "game/monetisation/offers/offer_controller.h"
 
 namespace tanwick::game {
 
@@ -30,6 +32,9 @@ WorldHierarchyProvider& BuildWorldHierarchy(GameObject& object) {
     world.connectionRoot = &object.AddChild("Connections");
     world.resourceRoot = &object.AddChild("Resources");
     world.connectionPreview = &object.AddChild("ConnectionPreview").AddComponent<LinkLine>();
+
+    object.AddChild("Offers").AddComponent<OfferController>();
+    object.AddChild("Inactivity").AddComponent<InterInactive>();
     return world;
 }
 

@@ -13,6 +13,7 @@ void AppInstaller::InstallBindings(Container& container) {
     container.Bind<UserLevelDataLayer>();
     container.Bind<UserLevelDataProvider>();
     container.Bind<UserDataProvider>();
+    InAppInstaller::InstallBindings(container);
 }
 
 }  // namespace tanwick::game

@@ -113,6 +113,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     MapLabelsInstaller::InstallBindings(container);
     UiInstaller::InstallBindings(container);
     InventoryInstaller::InstallBindings(container);
+    OfferInstaller::InstallBindings(container);
     LevelUpgradesInstaller::InstallBindings(container);
     MapCoinsInstaller::InstallBindings(container);
     MapChestInstaller::InstallBindings(container);

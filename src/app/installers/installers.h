@@ -11,6 +11,10 @@ namespace AppInstaller {
 void InstallBindings(Container& container);
 }
 
+namespace InAppInstaller {
+void InstallBindings(Container& container);
+}
+
 /// What is made anew for every level. The order of the bindings is the order of the container's hooks.
 namespace GameplayInstaller {
 void InstallBindings(Container& container);
@@ -59,6 +63,10 @@ void InstallBindings(Container& container);
 }
 
 namespace InvestorInstaller {
+void InstallBindings(Container& container);
+}
+
+namespace OfferInstaller {
 void InstallBindings(Container& container);
 }
 

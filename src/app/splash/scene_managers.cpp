@@ -4,10 +4,12 @@
 #include "app/splash/splash_view.h"
 #include "engine/async/waits.h"
 #include "engine/host/device.h"
+#include "engine/inject/scene_context.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/prefs/player_prefs_service.h"
 #include "game/kit/kit.h"
+#include "game/monetisation/purchases/in_app_service.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -26,6 +28,7 @@ void FirstEnterSceneManager::BuildScene(GameObject& root) {
     // The scene is drawn once before it starts.
     manager.splashView->gameObject().SetActive(false);
     manager.SetLogoAlpha(0);
+    AppContainer().InjectHierarchy(canvas);
 }
 
 void FirstEnterSceneManager::Start() {
@@ -51,7 +54,7 @@ Task<> FirstEnterSceneManager::StartInitializationLogic() {
 }
 
 Task<> FirstEnterSceneManager::InitNecessarySystems() {
-    return WaitWrapperInit();
+    co_await WhenAll({WaitWrapperInit(), inAppService->Initialize()});
 }
 
 Task<> FirstEnterSceneManager::WaitWrapperInit() {

@@ -9,6 +9,7 @@ class Text;
 
 namespace tanwick::game {
 
+class IInAppService;
 class SplashView;
 
 /// Runs the first scene: the publisher's logo, then the loading bar, until all that the game needs is ready.
@@ -29,6 +30,7 @@ private:
     Task<> ShowGameLoadingSplash();
     void SetLogoAlpha(float alpha);
 
+    Inject<IInAppService> inAppService;
     Ref<Image> brennickImage;
     Ref<Text> brennickName;
     Ref<SplashView> splashView;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+
 namespace tanwick {
 namespace {
 
@@ -67,6 +69,13 @@ bool Preferences::Flush() {
 
     if (changed && file.Save(ToJson() + '\n')) changed = false;
     return !changed;
+}
+
+bool Preferences::FlushTogether(const std::function<void()>& change) {
+    const bool wasFlushing = std::exchange(flushing, true);
+    Guarded(change);
+    flushing = wasFlushing;
+    return Flush();
 }
 
 std::string Preferences::ToJson() const {

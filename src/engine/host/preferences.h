@@ -31,6 +31,8 @@ public:
 
     /// A failure is logged and answers false; the changes stay in memory for the next flush.
     bool Flush();
+    /// Flushes after `change` and not during it, so that the file holds all of the change or none of it.
+    bool FlushTogether(const std::function<void()>& change);
     /// One flat JSON object, as the file holds it.
     std::string ToJson() const;
 

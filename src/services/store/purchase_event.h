@@ -11,6 +11,8 @@ struct PurchaseEvent {
     std::string productId;
     ProductKind kind = ProductKind::Consumable;
     std::string receipt;
+    /// Names the payment: it is the same however often the purchase is delivered.
+    std::string transactionId;
 };
 
 }  // namespace tanwick::services

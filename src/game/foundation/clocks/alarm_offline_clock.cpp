@@ -50,6 +50,12 @@ void AlarmOfflineClock::Relaunch(int duration) {
     Start(duration);
 }
 
+void AlarmOfflineClock::Stop() {
+    routine.Cancel();
+    isLaunched = false;
+    endTime.Delete();
+}
+
 Task<> AlarmOfflineClock::CountDown() {
     while (SecondsLeft() > 0) {
         UpdateEvent.Raise(SecondsLeft());

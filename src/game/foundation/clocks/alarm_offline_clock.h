@@ -23,6 +23,8 @@ public:
     /// Continues a launched countdown, or else begins one of `duration` seconds. The first report comes at once.
     void Start(int duration);
     void Relaunch(int duration);
+    /// Ends the countdown without completing it.
+    void Stop();
 
     template <class Subscriber, class Handler>
     void AddUpdateListener(Subscriber* owner, Handler handler) {

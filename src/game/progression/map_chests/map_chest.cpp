@@ -8,6 +8,7 @@
 #include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/prefs/player_prefs_service.h"
 #include "game/hud/windows/windows_provider.h"
+#include "game/monetisation/offers/map_chest_offer_finder.h"
 #include "game/progression/map_chests/map_chest_popup.h"
 #include "game/progression/map_chests/map_chests_settings.h"
 #include "game/progression/map_coins/map_coin.h"
@@ -41,12 +42,13 @@ void MapChest::Awake() {
 Task<> MapChest::OpenChest() {
     const int number = PlayerPrefsService::OpenMapChestsCount();
     PlayerPrefsService::SetOpenMapChestsCount(SaturatingAdd(number, 1));
-    if (number % mapChestsSettings->offerChestIndex != 0) {
+    if (number % mapChestsSettings->offerChestIndex == 0) {
+        co_await mapChestOfferFinder->ShowOfferForNextItem();
+    } else {
         const bool takesAd = number % mapChestsSettings->rewardChestIndex == 0;
         uiHierarchyProvider->windowsProvider->mapChestPopup->Show(takesAd ? MapChestType::Reward : MapChestType::Free);
     }
     DestroySelf();
-    co_return;
 }
 
 void MapChest::DestroySelf() {

@@ -9,6 +9,7 @@ class Animator;
 
 namespace tanwick::game {
 
+class MapChestOfferFinder;
 class UIHierarchyProvider;
 struct MapChestsSettings;
 
@@ -39,6 +40,7 @@ private:
     void DestroySelf();
 
     Inject<MapChestsSettings> mapChestsSettings;
+    Inject<MapChestOfferFinder> mapChestOfferFinder;
     Inject<UIHierarchyProvider> uiHierarchyProvider;
     Ref<Animator> animator;
 };

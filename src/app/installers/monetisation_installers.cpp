@@ -1,0 +1,32 @@
+#include "app/installers/installers.h"
+#include "engine/inject/container.h"
+#include "game/foundation/settings/info_popup_offer_settings.h"
+#include "game/foundation/settings/settings.h"
+#include "game/monetisation/catalogue/offer_settings.h"
+#include "game/monetisation/catalogue/visual_offer_settings.h"
+#include "game/monetisation/offers/map_chest_offer_finder.h"
+#include "game/monetisation/offers/offer_controller.h"
+#include "game/monetisation/offers/pack_cell_data.h"
+#include "game/monetisation/purchases/in_app_service.h"
+#include "game/monetisation/signals.h"
+
+namespace tanwick::game {
+
+void InAppInstaller::InstallBindings(Container& container) {
+    container.BindInstance(Settings<InAppConfig>());
+    container.Bind<InAppService>().As<IInAppService>();
+    container.Bind<OfferSettings>().As<IOfferSettings>();
+    container.DeclareSignals<OfferPurchaseSuccessSignal, InAppInitializationSignal>();
+}
+
+void OfferInstaller::InstallBindings(Container& container) {
+    container.BindInstance(Settings<InGameInappConfig>());
+    container.BindInstance(Settings<VisualOfferSettings>());
+    container.BindInstance(Settings<InfoPopupOfferSettings>());
+    container.BindFromHierarchy<OfferController>().Eager();
+    container.Bind<MapChestOfferFinder>();
+    container.Bind<PackCellBuilder>();
+    container.DeclareSignals<StartOfferSignal, StopOfferSignal>();
+}
+
+}  // namespace tanwick::game

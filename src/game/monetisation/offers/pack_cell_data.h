@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/injection.h"
+#include "engine/core/owner.h"
+#include "engine/ui/graphics/sprite.h"
+
+namespace tanwick::game {
+
+class AlarmOfflineClock;
+class GlobalResourceStorage;
+class IInAppService;
+class InfoPopupOfferSettings;
+class InventoryFeature;
+class IOfferSettings;
+class ResourcesSettings;
+struct InGameInappConfig;
+struct Offer;
+struct ShopOfferCellSettings;
+struct VisualOfferSettings;
+
+/// One award of a pack, as it is shown.
+struct PackCellSpriteData {
+    /// A card's back, or the icon of a resource.
+    Sprite awardBackSprite;
+    /// None for a resource.
+    Sprite awardSprite;
+    std::string awardCount;
+    std::string itemName;
+    std::string itemDescription;
+};
+
+/// A running offer as the shop and the popups show it. Its amounts are those of the moment at which it was made.
+struct PackCellData {
+    const game::Offer* Offer = nullptr;
+    const ShopOfferCellSettings* VisualSettings = nullptr;
+    Ref<AlarmOfflineClock> AlarmClock;
+    std::string LocalizedPrice;
+    std::string LocalizedSalePrice;
+    /// Filled from the first; further awards are not shown.
+    std::array<std::optional<PackCellSpriteData>, 4> SpriteDatas;
+    bool IsUniversalOffer = false;
+};
+
+/// Makes `PackCellData` from the catalogue, the prices and what the player holds.
+class PackCellBuilder {
+public:
+    /// An unknown offer, or one without a look, is logged and gives none.
+    std::optional<PackCellData> GetPackCellData(std::string_view offerId, Ref<AlarmOfflineClock> alarmOfflineClock,
+                                                bool isShop) const;
+
+private:
+    void AddAwards(PackCellData& pack) const;
+    void AddCard(PackCellData& pack, const std::string& cardId, int count) const;
+    void AddResource(PackCellData& pack, const std::string& resource, int amount) const;
+    void AddSlot(PackCellData& pack, std::string_view infoKey, Sprite back, Sprite picture, int count) const;
+
+    Inject<IOfferSettings> offersSettings;
+    Inject<InGameInappConfig> inGameSettings;
+    Inject<IInAppService> inAppService;
+    Inject<VisualOfferSettings> visualOfferSettings;
+    Inject<InventoryFeature> inventoryFeature;
+    Inject<ResourcesSettings> resourcesSettings;
+    Inject<GlobalResourceStorage> globalResourceStorage;
+    Inject<InfoPopupOfferSettings> infoPopupOfferSettings;
+};
+
+}  // namespace tanwick::game
