@@ -18,7 +18,6 @@
 #include "game/hud/labels/prices/tiles_prices_ui.h"
 #include "game/map/map.h"
 #include "game/map/play_state/play_state_data_layer.h"
-#include "game/monetisation/ads/ad_placements.h"
 #include "game/monetisation/ads/zandor_wrapper_app.h"
 
 namespace tanwick::game {
@@ -85,7 +84,7 @@ Task<> UpgradeBuildingCommand::Execute(IHexBuilding& building, bool isFree) {
     }
     building.Level().LevelUp();
 
-    co_await ZandorWrapperApp::ShowInterstitial(AdPlacements::kInterstitialHouseUpgrade);
+    co_await ZandorWrapperApp::ShowInterstitial(Constants::AdsPlacement::HOUSE_UPGRADE_INTERSTITIAL);
     building.BuildingEffect().StartUpgradeEffect();
 }
 

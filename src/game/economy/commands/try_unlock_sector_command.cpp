@@ -19,7 +19,6 @@
 #include "game/map/sectors/map_sectors.h"
 #include "game/map/tiles/hex_tile.h"
 #include "game/map/tiles/map_tile_color_painter.h"
-#include "game/monetisation/ads/ad_placements.h"
 #include "game/monetisation/ads/zandor_wrapper_app.h"
 #include "game/sdk/analytics/analytic_service.h"
 
@@ -97,7 +96,8 @@ void TryUnlockSectorCommand::UnlockSectorTiles(const std::vector<HexTile*>& tile
 Task<> TryUnlockSectorCommand::ShowModule(int sectorInLevel) {
     analyticService->TrackLevelCompleted(gameLevelService->CurrentLevelFilename(), sectorInLevel - 1,
                                          PlayerPrefsService::ContinentNumber(), false);
-    if (!TakeRateUsTurn()) co_await ZandorWrapperApp::ShowInterstitial(AdPlacements::kInterstitialRegionOpen);
+    if (!TakeRateUsTurn())
+        co_await ZandorWrapperApp::ShowInterstitial(Constants::AdsPlacement::REGION_OPEN_INTERSTITIAL);
     PlayerPrefsService::SetTotalOpenSector(SaturatingAdd(PlayerPrefsService::TotalOpenSector(), 1));
     analyticService->TrackLevelStart(sectorInLevel, PlayerPrefsService::ContinentNumber(), false);
 }

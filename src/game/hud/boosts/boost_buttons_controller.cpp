@@ -2,27 +2,29 @@
 
 #include <stdexcept>
 
+#include "game/foundation/identity/constants.h"
 #include "game/guides/guide_manager.h"
 #include "game/hud/hint/hint_popup.h"
 #include "game/hud/hint/rewarded_ad.h"
 #include "game/kit/kit.h"
-#include "game/monetisation/ads/ad_placements.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
 namespace {
 
 using enum ButtonState;
+using Constants::AdsPlacement::DOUBLE_BOOSTER_REWARDED;
+using Constants::AdsPlacement::DOUBLE_EXTRA_BOOSTER_REWARDED;
 
 /// The placement of the button that this change has brought back, or null.
 const char* NewlyOfferedAd(ButtonState state, ButtonState lastState) {
     switch (state) {
-        case BoostNotActive: return lastState != ExtraBoostActive ? AdPlacements::kRewardedX2Booster : nullptr;
+        case BoostNotActive: return lastState != ExtraBoostActive ? DOUBLE_BOOSTER_REWARDED : nullptr;
         case SpeedBoostActive:
             return lastState == BoostNotActive || lastState == IsGuide || lastState == AllActive
-                       ? AdPlacements::kRewardedX2Income
+                       ? DOUBLE_EXTRA_BOOSTER_REWARDED
                        : nullptr;
-        case ExtraBoostActive: return lastState == AllActive ? AdPlacements::kRewardedX2Booster : nullptr;
+        case ExtraBoostActive: return lastState == AllActive ? DOUBLE_BOOSTER_REWARDED : nullptr;
         case AllActive:
         case IsGuide:
         case HideAllButton: return nullptr;
@@ -90,13 +92,13 @@ void BoostButtonsController::UpdateWorkingHours() {
 
 Task<> BoostButtonsController::ActivateSpeedBoost() {
     const bool isFree = !guideManager->IsGuideComplete(GuidesType::X2Boost);
-    if (!isFree && !co_await WatchRewardedAd(*noAdsAvailable, AdPlacements::kRewardedX2Booster)) co_return;
+    if (!isFree && !co_await WatchRewardedAd(*noAdsAvailable, DOUBLE_BOOSTER_REWARDED)) co_return;
     boosterModel->ClickSpeedButton();
     celebration->Play(MultiplierText(boosterModel->SpeedBoost()), SPEED_BOOST_NAME);
 }
 
 Task<> BoostButtonsController::ActivateExtraBoost() {
-    if (!co_await WatchRewardedAd(*noAdsAvailable, AdPlacements::kRewardedX2Income)) co_return;
+    if (!co_await WatchRewardedAd(*noAdsAvailable, DOUBLE_EXTRA_BOOSTER_REWARDED)) co_return;
     boosterModel->ClickExtraButton();
     celebration->Play(MultiplierText(boosterModel->ExtraBoost()), EXTRA_BOOST_NAME);
 }

@@ -14,7 +14,6 @@
 #include "game/hud/hint/rewarded_ad.h"
 #include "game/hud/popups/popup_heading.h"
 #include "game/kit/kit.h"
-#include "game/monetisation/ads/ad_placements.h"
 #include "game/sdk/analytics/analytics_manager.h"
 #include "game/sdk/zandor_wrapper.h"
 
@@ -91,7 +90,8 @@ void QuestPopup::FillInfo(IHexBuilding& site) {
 void QuestPopup::UpdateState() {
     const bool isDelivered = IsDelivered(*building);
     stateView.SetCurrent(isDelivered ? State::Completed : State::InProgress);
-    if (isDelivered) ZandorWrapper::AnalyticsManager().TrackRewardedOffer(AdPlacements::kRewardedX2Quest);
+    if (isDelivered)
+        ZandorWrapper::AnalyticsManager().TrackRewardedOffer(Constants::AdsPlacement::DOUBLE_QUEST_REWARDED);
 }
 
 void QuestPopup::OnStorageChanged() {
@@ -103,7 +103,7 @@ void QuestPopup::OnUpgradeClick(bool x2) {
 }
 
 Task<> QuestPopup::Claim(QuestBuilding& site, bool x2) {
-    if (x2 && !co_await WatchRewardedAd(*hintPopup, AdPlacements::kRewardedX2Quest)) co_return;
+    if (x2 && !co_await WatchRewardedAd(*hintPopup, Constants::AdsPlacement::DOUBLE_QUEST_REWARDED)) co_return;
     signalBus->Fire(CompleteQuestSignal{site.QuestModel(), x2});
     Hide();
 }

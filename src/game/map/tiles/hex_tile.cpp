@@ -6,12 +6,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models/model_view.h"
 #include "engine/scene/game_object.h"
+#include "game/foundation/identity/constants.h"
 #include "game/foundation/settings/materials_settings.h"
 #include "game/foundation/settings/settings.h"
 #include "game/map/connection_blocker.h"
 #include "game/map/tiles/hex_tile_animation_hide.h"
 #include "game/map/tiles/tile_border.h"
-#include "game/monetisation/ads/ad_placements.h"
 #include "game/monetisation/ads/zandor_wrapper_app.h"
 
 namespace tanwick::game {
@@ -59,7 +59,7 @@ void HexTile::SetOpen(bool value) {
     if (open == value) return;
     if (value) {
         BeginOpening();
-        ZandorWrapperApp::ShowInterstitial(AdPlacements::kInterstitialTileOpen);
+        ZandorWrapperApp::ShowInterstitial(Constants::AdsPlacement::TILE_OPEN_INTERSTITIAL);
     } else {
         open = false;
     }

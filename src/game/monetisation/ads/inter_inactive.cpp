@@ -3,8 +3,8 @@
 #include "engine/async/waits.h"
 #include "engine/input/input.h"
 #include "game/foundation/hierarchy_providers.h"
+#include "game/foundation/identity/constants.h"
 #include "game/hud/windows/windows_provider.h"
-#include "game/monetisation/ads/ad_placements.h"
 #include "game/monetisation/ads/zandor_wrapper_app.h"
 #include "game/sdk/zandor_wrapper.h"
 
@@ -26,7 +26,7 @@ Task<> InterInactive::CountCycles() {
         co_await Delay(Seconds(kCycleSeconds));
         if (++currentCycle < countCycle || uiHierarchyProvider->windowsProvider->IsAnyWindowOpened()) continue;
 
-        ZandorWrapperApp::ShowInterstitial(AdPlacements::kInterstitialInaction);
+        ZandorWrapperApp::ShowInterstitial(Constants::AdsPlacement::INACTIVE_INTERSTITIAL);
         currentCycle = 0;
     }
 }

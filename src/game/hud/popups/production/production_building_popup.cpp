@@ -23,7 +23,6 @@
 #include "game/hud/popups/production/upgrade_popup_stars.h"
 #include "game/hud/windows/windows_provider.h"
 #include "game/kit/kit.h"
-#include "game/monetisation/ads/ad_placements.h"
 #include "game/progression/inventory/inventory_feature.h"
 #include "game/screens/inventory/upgrade_inventory_popup.h"
 
@@ -198,7 +197,7 @@ void ProductionBuildingPopup::OnItemClick(InventoryItem& item) {
 }
 
 Task<> ProductionBuildingPopup::UpgradeForAd(IHexBuilding& producer) {
-    if (!co_await WatchRewardedAd(*noAdsAvailable, AdPlacements::kRewardedBuildingUpgrade)) co_return;
+    if (!co_await WatchRewardedAd(*noAdsAvailable, Constants::AdsPlacement::BUILDING_UPGRADE_REWARDED)) co_return;
     signalBus->Fire(UpgradeBuildingSignal{.hexBuilding = producer, .isFree = true});
     if (IsActiveAndEnabled()) ShowAgain();
 }
