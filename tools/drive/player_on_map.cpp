@@ -23,6 +23,8 @@ using game::Hex;
 constexpr float kMargin = 0.04f;
 /// Of the screen: the longest single pan.
 constexpr float kLongestPan = 0.45f;
+/// Of the screen: two hexes nearer than this leave room to zoom in.
+constexpr Vec2 kWidestSpan{0.7f, 0.4f};
 constexpr int kMostPans = 24;
 constexpr int kGripsAcross = 12;
 
@@ -97,8 +99,11 @@ bool Player::BringIntoView(Hex first, Hex second) {
         Pan(glm::clamp(centre - (before + PointOf(second)) / 2.f, -reach, reach));
         if (inView() || glm::distance(before, PointOf(first)) > 1) continue;
 
-        // Panning gets no further.
-        if (const auto grip = FindGrip(centre)) Wheel(*grip, -2);
+        // Panning gets no further. Two hexes may be too far apart; but what lies at the coast, under the buttons, comes
+        // nearer to the middle only at a closer view.
+        const Vec2 span = glm::abs(PointOf(first) - PointOf(second)) / ScreenSize();
+        const bool fits = span.x < kWidestSpan.x && span.y < kWidestSpan.y;
+        if (const auto grip = FindGrip(centre)) Wheel(*grip, fits ? 1.f : -2);
         if (glm::distance(before, PointOf(first)) < 1) return inView();
     }
     return false;

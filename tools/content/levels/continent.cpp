@@ -43,7 +43,9 @@ bool Continent::HasRoom(const Building& building) const {
 }
 
 bool Continent::StartsOpen(Hex hex) const {
-    return hex == firstSale.from || hex == firstSale.to || Blocks(hex, ConnectionBlocker::kTileRadius, firstSale);
+    // Wide enough for the two tiles whose common edge the line follows.
+    constexpr float kReach = 0.9f;
+    return hex == firstSale.from || hex == firstSale.to || (land.At(hex) == 1 && Blocks(hex, kReach, firstSale));
 }
 
 std::vector<Continent::Building> Continent::In(int first, int last) const {

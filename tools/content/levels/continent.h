@@ -33,7 +33,7 @@ struct Continent {
     Land land;
     std::vector<Building> buildings;
     std::vector<Link> links;
-    /// From a mine to a city. The tiles under it are open from the beginning.
+    /// From a mine to a city. The tiles along it are open from the beginning.
     Link firstSale;
 
     /// With the tiles open up to that sector.

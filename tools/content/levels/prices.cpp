@@ -14,10 +14,11 @@ using namespace game;
 constexpr SectorInfo kDearestSector{16000, 0, 190000};
 constexpr int kCheapestUpgrade = 80;
 constexpr int kDearestUpgrade = 500000;
-/// The parts of a sector's earnings that go into each.
-constexpr double kLockShare = 0.22;
-constexpr double kTileShare = 0.45;
-constexpr double kUpgradeShare = 0.3;
+/// The parts of the forecast earnings that go into each. They add up to more than 1: rewards, quests and map coins pay
+/// too.
+constexpr double kLockShare = 0.25;
+constexpr double kTileShare = 0.8;
+constexpr double kUpgradeShare = 0.55;
 /// One good's steps, which must add up to less than 100.
 constexpr std::array kSpeedSteps{5, 10, 15, 20, 20};
 
