@@ -1,6 +1,8 @@
 #include "engine/host/preferences.h"
+#include "engine/inject/signal_bus.h"
 #include "game/economy/income/gpm_service.h"
 #include "game/economy/storage/global_resource_storage.h"
+#include "game/monetisation/signals.h"
 #include "game/progression/inventory/inventory_feature.h"
 #include "game/progression/investor/investor_feature.h"
 #include "game/progression/map_chests/map_chest.h"
@@ -32,6 +34,7 @@ protected:
     void OpenAChest() {
         ASSERT_TRUE(RunUntil([] { return Scenes().FindComponent<MapChest>() != nullptr; }, 40s));
         RunFor(0.5s);
+        ShotOnRequest("map_chest_on_tile");
         const Hex hex = Scenes().FindComponent<MapChest>()->Hex();
         if (Service<IMapCoinsService>().ContainCoin(hex)) TapHex(hex);
         TapHex(hex);
@@ -64,7 +67,10 @@ TEST_F(VisitorsTest, TheInvestorWaitsForIncomePaysOnceForAnAdAndLeaves) {
     EXPECT_GE(Investor().ActiveRewards().front().amount, 50);
     EXPECT_EQ(Investor().ActiveRewards().front().currency, Crystals().Resource());
     Tap("Close");
-    RunFor(60s);
+    RunFor(20s);
+    EXPECT_TRUE(Sees("40/60"));
+    ShotOnRequest("investor_waiting");
+    RunFor(40s);
     EXPECT_FALSE(Investor().IsActive());
     EXPECT_LT(Crystals().Count(), 50);
 }
@@ -74,6 +80,7 @@ TEST_F(VisitorsTest, AVisitForCrystalsNeedsThemAndMayBringSomeBack) {
         "maxCrystalAmount": 3, "rewardInfo": [{"rewardType": "star", "value": 1, "crystalPrice": 15}]})");
     LaunchWithIncome();
     MeetTheInvestor();
+    ShotOnRequest("investor_for_crystals");
     Tap("Claim");
     RunFor(0.5s);
     EXPECT_TRUE(Sees("NOT ENOUGH CURRENCY"));
@@ -97,10 +104,31 @@ TEST_F(VisitorsTest, MapChestsComeOnlyWhenTheyAreConfigured) {
     EXPECT_EQ(Crystals().Count(), 2);
 
     OpenAChest();
+    ShotOnRequest("map_chest_for_ad");
     Tap("ForAd");
     RunFor(4s);
     EXPECT_EQ(Crystals().Count(), 2 + 5);
     EXPECT_EQ(Prefs().GetInt("OpenMapChestsCount"), 4);
+}
+
+TEST_F(VisitorsTest, AClosedChestPaysNothingAndTheTenthStartsAnOfferInstead) {
+    SetRemote("mapChestRewards", "on");
+    Prefs().SetInt("OpenMapChestsCount", 9);
+    Launch({.map = {"forest* .* city*", ".* .* .*", ".* .* .*", "sawmill*"}});
+    DragLink({0, 0}, {2, 0});
+    OpenAChest();
+    Tap("Close");
+    EXPECT_EQ(Crystals().Count(), 0);
+
+    // Offers are made only to a player who owns an item.
+    Service<InventoryFeature>().GetItem(InventoryItemType::InvestorMoneyBonus)->LevelUp();
+    int started = 0;
+    Service<SignalBus>().Subscribe<StartOfferSignal>(this, [&](const StartOfferSignal&) { ++started; });
+    OpenAChest();
+    RunFor(0.5s);
+    EXPECT_FALSE(Sees("LUCKY FIND"));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Prefs().GetInt("OpenMapChestsCount"), 11);
 }
 
 }  // namespace

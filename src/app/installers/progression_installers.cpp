@@ -48,7 +48,7 @@ void MapCoinsInstaller::InstallBindings(Container& container) {
 }
 
 void MapChestInstaller::InstallBindings(Container& container) {
-    container.BindInstance(Settings<MapChestsSettings>());
+    container.BindInstance<const IMapChestsSettings>(Settings<MapChestsSettings>());
     container.Bind<MapChestFeature>().As<IMapChestsService>();
     container.BindFactory<IMapChest::Factory>([&container](Hex hex) -> IMapChest& {
         const auto& world = container.Resolve<WorldHierarchyProvider>();

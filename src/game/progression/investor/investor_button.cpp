@@ -1,6 +1,7 @@
 #include "game/progression/investor/investor_button.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/animation/animation.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr Seconds kAnimationDuration = 0.35s;
 constexpr float kSize = 170;
+/// The portrait hops this high, and must not reach the goals bar.
+constexpr float kHeadroom = 18;
 
 Sprite PictureOf(const InvestorFeature& investor) {
     using namespace Constants::ResourceConstant;
@@ -39,21 +42,21 @@ Sprite PictureOf(const InvestorFeature& investor) {
 InvestorButton& InvestorButton::Build(GameObject& object) {
     object.SetName("Investor");
     auto& button = object.AddComponent<InvestorButton>();
-    kit::Widget(object).Size(kSize, kSize + 90);
+    kit::Widget(object).Size(kSize, kSize + kHeadroom + 100);
     button.canvasGroup = object.AddComponent<CanvasGroup>();
 
-    const auto portrait = kit::Panel(object).Size(kSize).Pin(Anchor::Top);
+    const auto portrait = kit::Panel(object).Size(kSize).Pin(Anchor::Top, {0, -kHeadroom});
     kit::Icon(portrait, "characters/investor", kSize - 26).At(Anchor::Center, {0, 6});
     button.rewardImage = kit::Icon(portrait, {}, 72).At(Anchor::BottomLeft, {14, 26});
     button.rewardActionIcon = kit::Label(portrait, {}, theme::kLarge).Size(80, 70).At(Anchor::TopRight, {-14, -8});
     button.progressBar =
-        ProgressBarProvider::AddTo(object, theme::kOrange, 30).Width(kSize).Pin(Anchor::Bottom, {0, 50});
+        ProgressBarProvider::AddTo(object, theme::kOrange, 44).Width(kSize).Pin(Anchor::Bottom, {0, 48});
     button.rewardLabel = kit::Label(object, {}, theme::kMapText).Size(kSize + 60, 46).Pin(Anchor::Bottom, {6, 0});
     button.buttonInvestor = kit::Tappable(object);
 
-    const auto hop = [&rect = portrait.Rect()](float lift) { rect.SetAnchoredPosition({0, lift}); };
+    const auto hop = [&rect = portrait.Rect()](float lift) { rect.SetAnchoredPosition({0, lift - kHeadroom}); };
     button.bounceAnimation = object.AddComponent<Animation>(
-        Clip(1.6s).Track({{0, 0}, {0.12f, 18}, {0.24f, 0}, {0.32f, 7}, {0.4f, 0}, {1, 0}}, hop).Looping());
+        Clip(1.6s).Track({{0, 0}, {0.12f, kHeadroom}, {0.24f, 0}, {0.32f, 7}, {0.4f, 0}, {1, 0}}, hop).Looping());
     return button;
 }
 
@@ -93,7 +96,7 @@ void InvestorButton::PlayHideAnimation() {
 
 void InvestorButton::Update() {
     if (!investorFeature->IsActive()) return;
-    progressBar->SetFill(investorFeature->RemainingLife(), investorFeature->TotalLifetime());
+    progressBar->SetProgress(std::ceil(investorFeature->RemainingLife()), investorFeature->TotalLifetime());
 }
 
 void InvestorButton::ConstructRewardLabel() {

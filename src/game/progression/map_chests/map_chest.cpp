@@ -42,10 +42,10 @@ void MapChest::Awake() {
 Task<> MapChest::OpenChest() {
     const int number = PlayerPrefsService::OpenMapChestsCount();
     PlayerPrefsService::SetOpenMapChestsCount(SaturatingAdd(number, 1));
-    if (number % mapChestsSettings->offerChestIndex == 0) {
+    if (number % mapChestsSettings->OfferChestIndex() == 0) {
         co_await mapChestOfferFinder->ShowOfferForNextItem();
     } else {
-        const bool takesAd = number % mapChestsSettings->rewardChestIndex == 0;
+        const bool takesAd = number % mapChestsSettings->RewardChestIndex() == 0;
         uiHierarchyProvider->windowsProvider->mapChestPopup->Show(takesAd ? MapChestType::Reward : MapChestType::Free);
     }
     DestroySelf();

@@ -9,9 +9,9 @@ class Animator;
 
 namespace tanwick::game {
 
+class IMapChestsSettings;
 class MapChestOfferFinder;
 class UIHierarchyProvider;
-struct MapChestsSettings;
 
 /// A chest that stands on a tile until it is touched.
 class IMapChest : public virtual IHexLayoutable {
@@ -39,7 +39,7 @@ private:
     Task<> OpenChest();
     void DestroySelf();
 
-    Inject<MapChestsSettings> mapChestsSettings;
+    Inject<IMapChestsSettings> mapChestsSettings;
     Inject<MapChestOfferFinder> mapChestOfferFinder;
     Inject<UIHierarchyProvider> uiHierarchyProvider;
     Ref<Animator> animator;

@@ -20,7 +20,7 @@ bool MapChestFeature::CanBeEnabled() const {
 
 void MapChestFeature::Tick() {
     timer += Time::Delta();
-    if (timer < settings->instantiationInterval || gpmService->GPM() == 0) return;
+    if (timer < settings->InstantiationInterval() || gpmService->GPM() == 0) return;
     TryCreateChest();
     timer = 0;
 }
@@ -41,7 +41,7 @@ void MapChestFeature::TryCreateChest() {
     for (const auto& [hex, tile] : map->Tiles()) {
         if (tile->Open() && !map->ContainsBuilding(hex, false) && !ContainChest(hex)) freeHexes.push_back(hex);
     }
-    if (std::cmp_less_equal(freeHexes.size(), settings->countAvailableHexToStart)) return;
+    if (std::cmp_less_equal(freeHexes.size(), settings->CountHexToStart())) return;
     mapChests.push_back(&factory->Create(CollectionExtensions::GetRandom(freeHexes)));
 }
 

@@ -9,6 +9,7 @@
 namespace tanwick::game {
 
 class GPMService;
+class IMapChestsSettings;
 class Map;
 
 class IMapChestsService {
@@ -37,7 +38,7 @@ private:
     Inject<Map> map;
     Inject<GPMService> gpmService;
     Inject<IMapChest::Factory> factory;
-    Inject<MapChestsSettings> settings;
+    Inject<IMapChestsSettings> settings;
 
     std::vector<IMapChest*> mapChests;
     float timer = 0;

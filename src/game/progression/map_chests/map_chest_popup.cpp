@@ -62,14 +62,14 @@ void MapChestPopup::Show(MapChestType kind) {
 
 int MapChestPopup::CalculateCoins(MapChestType kind) const {
     const float minutes =
-        kind == MapChestType::Free ? settings->hexChestCoinMultiplier : settings->rewardChestMultiplier;
+        kind == MapChestType::Free ? settings->HexChestCoinMultiplier() : settings->RewardChestMultiplier();
     return CeilToInt(minutes * static_cast<float>(gpmService->GPM()));
 }
 
 int MapChestPopup::CalculateCrystal(MapChestType kind) const {
     const bool even = PlayerPrefsService::OpenMapChestsCount() % 2 == 0;
-    if (kind == MapChestType::Free) return even ? settings->fromCountCrystalsFree : settings->toCountCrystalsFree;
-    return even ? settings->fromCountCrystalsReward : settings->toCountCrystalsReward;
+    if (kind == MapChestType::Free) return even ? settings->FromCountCrystalsFree() : settings->ToCountCrystalsFree();
+    return even ? settings->FromCountCrystalsReward() : settings->ToCountCrystalsReward();
 }
 
 Task<> MapChestPopup::OnClickReward() {

@@ -12,7 +12,7 @@ class FlyResourceController;
 class GlobalResourceStorage;
 class GPMService;
 class HintPopup;
-struct MapChestsSettings;
+class IMapChestsSettings;
 
 enum class MapChestType { Free, Reward };
 
@@ -30,7 +30,7 @@ private:
     void GetReward();
 
     Inject<GlobalResourceStorage> globalResourceStorage;
-    Inject<MapChestsSettings> settings;
+    Inject<IMapChestsSettings> settings;
     Inject<GPMService> gpmService;
     Inject<FlyResourceController> flyResourceController;
 

@@ -52,8 +52,6 @@ public:
     explicit ProgressBarProvider(kit::Bar& bar) : bar(bar) {}
 
     void SetProgress(float current, float target);
-    /// Without the figures.
-    void SetFill(float current, float target) { bar.Show(current / target); }
     void SetText(std::string_view text) { bar.Caption().SetText(text); }
 
 private:
