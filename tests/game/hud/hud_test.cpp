@@ -107,9 +107,10 @@ TEST_F(HudTest, TheInventoryMarkerNeedsStarsAndCardsForAnItemBelowItsTop) {
     stars.Remove(1);
     EXPECT_FALSE(HasMarker("Inventory"));
 
-    while (!saw.IsMaxLevel()) saw.LevelUp();
     cards.Accrue(100'000);
     stars.Set(10'000'000);
+    EXPECT_TRUE(HasMarker("Inventory"));
+    while (!saw.IsMaxLevel()) saw.LevelUp();
     EXPECT_FALSE(HasMarker("Inventory"));
 }
 

@@ -12,12 +12,17 @@ void InventoryButtonMarker::Initialize() {
     for (InventoryCardStorage& cards : inventoryFeature->Cards()) {
         cards.AddedOrRemoved.Subscribe(this, &InventoryButtonMarker::UpdateMarker);
     }
+    // An upgrade is paid before the level rises, and the new level has another price.
+    for (InventoryItem& item : inventoryFeature->Items()) {
+        item.OnUpgradeOnly.Subscribe(this, &InventoryButtonMarker::UpdateMarker);
+    }
     globalResourceStorage->Star().AddedOrRemoved.Subscribe(this, &InventoryButtonMarker::UpdateMarker);
     UpdateMarker();
 }
 
 void InventoryButtonMarker::Dispose() {
     for (InventoryCardStorage& cards : inventoryFeature->Cards()) cards.AddedOrRemoved.Unsubscribe(this);
+    for (InventoryItem& item : inventoryFeature->Items()) item.OnUpgradeOnly.Unsubscribe(this);
     globalResourceStorage->Star().AddedOrRemoved.Unsubscribe(this);
 }
 
