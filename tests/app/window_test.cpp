@@ -1,7 +1,11 @@
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "support/engine_test.h"
 #include "support/process.h"
@@ -9,6 +13,7 @@
 namespace tanwick {
 namespace {
 
+using nlohmann::json;
 using testing::HasSubstr;
 
 using WindowTest = EngineTest;
@@ -37,6 +42,59 @@ TEST_F(WindowTest, OpensWithinTheScreenKeepsASecondGameOutAndQuitsOnASignal) {
         EXPECT_EQ(game.Finish(), 0);
         EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("error")));
     }
+}
+
+/// The hands up to the first drag, as the driver sees them on a new game in that folder.
+std::vector<json> FirstHands(const std::filesystem::path& dataDir) {
+    Process driver({"tanwick-drive", "--data-dir", dataDir});
+    const auto ask = [&](const std::string& command) {
+        driver.WriteLine(command);
+        return json::parse(driver.ReadLine());
+    };
+    std::vector<json> hands;
+    while (hands.empty() || !hands.back().contains("toX")) {
+        ask("wait 12");
+        const json& hand = hands.emplace_back(ask("state")["hand"]);
+        ask("tap " + hand.at("x").dump() + " " + hand.at("y").dump());
+    }
+    return hands;
+}
+
+TEST_F(WindowTest, TheMousePlaysTheFirstGuidedStepsAndASignalSavesThem) {
+    const std::vector<json> hands = FirstHands(options.dataDir / "rehearsal");
+    ASSERT_GT(hands.size(), 1u) << "A tap comes before the drag";
+    std::ofstream(options.dataDir / "prefs.json") << R"({"HasCutSceneBeenShowed": 1})";
+
+    Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1280x24"});
+    const std::string display = "DISPLAY=:" + server.ReadLine();
+    Process game({display, "ASAN_OPTIONS=detect_leaks=0", "tanwick", "--data-dir", options.dataDir});
+
+    // The window does not tell when a step is ready. One made too early does nothing, so each is made a few times.
+    Process mouse({display, "timeout", "120", "xdotool", "-"});
+    mouse.WriteLine("search --sync --onlyvisible --name ^Tanwick$");
+    const auto moveTo = [&](const json& x, const json& y) {
+        mouse.WriteLine("mousemove --window %1 " + x.dump() + " " + y.dump());
+    };
+    for (const json& hand : hands) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            mouse.WriteLine("sleep 2");
+            moveTo(hand["x"], hand["y"]);
+            mouse.WriteLine("mousedown --window 0 1");
+            if (hand.contains("toX")) {
+                moveTo(hand["toX"], hand["toY"]);
+                mouse.WriteLine("sleep 0.7");
+            }
+            mouse.WriteLine("mouseup --window 0 1");
+        }
+    }
+    ASSERT_EQ(mouse.Finish(), 0) << mouse.Errors() << game.Errors();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Finish(), 0) << game.Errors();
+
+    const json prefs = json::parse(std::ifstream(options.dataDir / "prefs.json"));
+    const json save = json::parse(prefs.at("PlayerState").get<std::string>());
+    EXPECT_EQ(save.at("openTiles").size(), 4u) << save;
+    EXPECT_EQ(save.at("connections").size(), 1u) << save;
 }
 
 TEST_F(WindowTest, SaysSoWhenThereIsNoDisplay) {
