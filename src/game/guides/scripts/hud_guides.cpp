@@ -51,11 +51,12 @@ QueuePtr GoalsGuide::GenerateTapOnGoalsButton() const {
                  WaitUntilShown(*Windows().goalPopupProvider));
 }
 
-QueuePtr GoalsGuide::GenerateTapOnGoalGetButton() const {
-    const auto row = [this]() -> auto& { return goalPopupController->FirstCompletedGoalItemView(); };
-    return Queue(NewTapHandStep([row]() -> auto& { return row().FinishButton().gameObject(); }),
-                 LockUiExcept([row]() -> auto& { return row().gameObject(); }),
-                 WaitForClick([row]() -> auto& { return row().FinishButton(); }, 2));
+QueuePtr GoalsGuide::GenerateTapOnGoalGetButton() {
+    // Chosen once: a goal above it may be completed meanwhile, and the hand must stay on the row that takes taps.
+    return Queue(Step<ActionStep>([this] { row = &goalPopupController->FirstCompletedGoalItemView(); }),
+                 NewTapHandStep([this]() -> auto& { return row->FinishButton().gameObject(); }),
+                 LockUiExcept([this]() -> auto& { return row->gameObject(); }),
+                 WaitForClick([this]() -> auto& { return row->FinishButton(); }, 2));
 }
 
 }  // namespace tanwick::game

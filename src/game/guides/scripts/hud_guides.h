@@ -5,6 +5,7 @@
 
 namespace tanwick::game {
 
+class GoalItemViewProvider;
 class GoalPopupController;
 class GoalService;
 
@@ -32,10 +33,11 @@ public:
 private:
     QueuePtr GenerateQueue() override;
     QueuePtr GenerateTapOnGoalsButton() const;
-    QueuePtr GenerateTapOnGoalGetButton() const;
+    QueuePtr GenerateTapOnGoalGetButton();
 
     Inject<GoalPopupController> goalPopupController;
     Inject<GoalService> goalService;
+    GoalItemViewProvider* row = nullptr;
 };
 
 /// Upgrading the first item.
