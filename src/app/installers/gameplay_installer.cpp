@@ -83,7 +83,7 @@ void BindEconomy(Container& container) {
 void BindGuides(Container& container) {
     container.BindOwned(std::make_unique<GuideTemplates>(
         GuideTemplates::Of<MainGuide, OpenLockGuide, MapUpgradeGuide, MapWarehouseGuide, CameraScaleGuide, RocketGuide,
-                           X2BoostGuide, GoalsGuide>()));
+                           X2BoostGuide, GoalsGuide, InventoryGuide, SoftUpgradesGuide>()));
     container.Bind<GuideManager>();
     container.Bind<GuideComposer>();
 }

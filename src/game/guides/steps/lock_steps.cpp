@@ -8,6 +8,7 @@
 #include "game/hud/popups/popups_controller.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/input/map_open_input.h"
+#include "game/screens/tutorial_scroll_blocked.h"
 
 namespace tanwick::game {
 
@@ -77,6 +78,9 @@ LockCameraMove::LockCameraMove(DragCamera& dragCamera)
 
 LockPopupsStep::LockPopupsStep(PopupsController& popupsController)
     : FlagLock([&popupsController](bool isLocked) { popupsController.SetIsBlockedByTutorial(isLocked); }) {}
+
+LockScrollStep::LockScrollStep(const ITutorialScrollBlocked& scrollBlocked)
+    : FlagLock([&scrollBlocked](bool isLocked) { isLocked ? scrollBlocked.Block() : scrollBlocked.Unblock(); }) {}
 
 KeepPopupOpenStep::KeepPopupOpenStep(PopupsController& popupsController)
     : FlagLock([&popupsController](bool isLocked) { popupsController.SetIsKeptOpenByTutorial(isLocked); }) {}

@@ -83,6 +83,11 @@ public:
     explicit LockPopupsStep(PopupsController& popupsController);
 };
 
+class LockScrollStep final : public FlagLock {
+public:
+    explicit LockScrollStep(const ITutorialScrollBlocked& scrollBlocked);
+};
+
 /// A touch beside the open building popup does not close it.
 class KeepPopupOpenStep final : public FlagLock {
 public:
