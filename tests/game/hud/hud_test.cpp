@@ -54,7 +54,9 @@ TEST_F(HudTest, TheGuidesUnlockTheButtons) {
         Service<GuideManager>().OnGuideCompleted.Raise(guide);
         RunFrames();
     };
-    level.guidesLeft = {"MapUpgradeGuide", "SoftUpgradesGuide", "InventoryGuide", "GoalsGuide"};
+    // With the last two left as well, none of these is due yet.
+    level.guidesLeft = {"MapUpgradeGuide", "SoftUpgradesGuide", "InventoryGuide",
+                        "GoalsGuide",      "MapWarehouseGuide", "CameraScaleGuide"};
     Launch(level);
     EXPECT_EQ(buttons(), "hidden hidden hidden hidden");
     EXPECT_FALSE(Sees("Speed") || Root().Find("Dock"));
