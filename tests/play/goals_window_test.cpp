@@ -80,6 +80,8 @@ protected:
         ShotOnRequest("goals_chest");
         EXPECT_TRUE(Sees("ALL GOALS COMPLETED!") && Sees("2/2"));
         Tap("CLAIM");
+        Tap("Skip");
+        Tap("GET");
         RunFor(0.3s);
         ShotOnRequest("goals_next_level");
         crystals = Wallet().Keys().Count();

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "content/levels/campaign.h"
+#include "content/packs.h"
 #include "content/sheet.h"
 #include "engine/host/application.h"
 #include "engine/host/folders.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     atlas.add_option("FILE", file, "The PNG to write")->required();
     atlas.add_option("NAME", names, "The levels to show; otherwise all");
     CLI::App& levels = *commandLine.add_subcommand("levels", "Writes the levels and their tables from the outlines");
+    const CLI::App& packs = *commandLine.add_subcommand("packs", "Writes the built-in packs of both chests");
 
     try {
         commandLine.parse(argc, argv);
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         if (sheet) content::WriteModelSheet(host, file, names);
         if (atlas) content::WriteAtlas(file, names);
         if (levels) content::WriteCampaign();
+        if (packs) content::WriteChestPacks();
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return commandLine.exit(help);

@@ -40,6 +40,7 @@ Task<> CoreBehaviour::StartUp() {
         playing = true;
     } catch (const std::exception& error) {
         sceneContext.Halt();
+        gameObject().SetActive(false);
         Log::Exception(std::make_exception_ptr(FatalError(error.what())));
     }
 }

@@ -13,10 +13,14 @@
 #include "game/kit/theme.h"
 #include "game/progression/goals/views/goal_popup_provider.h"
 #include "game/progression/map_chests/map_chest_popup.h"
+#include "game/screens/chests/chest_popup.h"
+#include "game/screens/chests/info_chest_popup.h"
+#include "game/screens/chests/reward_popup.h"
 #include "game/screens/inventory/inventory_popup.h"
 #include "game/screens/inventory/upgrade_inventory_popup.h"
 #include "game/screens/investor/investor_popup.h"
 #include "game/screens/level_upgrades/upgrades_popup.h"
+#include "game/screens/offline/offline_popup.h"
 #include "game/screens/settings/settings_popup.h"
 
 namespace tanwick::game {
@@ -40,6 +44,10 @@ WindowsProvider& BuildWindows(GameObject& canvas) {
     windows.goalPopupProvider = windows.Add(GoalPopupProvider::Build);
     windows.Add(InvestorPopup::Build);
     windows.mapChestPopup = windows.Add(MapChestPopup::Build);
+    windows.infoChestPopup = windows.Add(InfoChestPopup::Build);
+    windows.offlinePopup = windows.Add(OfflinePopup::Build);
+    windows.chestPopup = windows.Add(ChestPopup::Build);
+    windows.rewardPopup = windows.Add(RewardPopup::Build);
     windows.gameUpdateRewardPopup = windows.Add(GameUpdateRewardPopup::Build);
     return windows;
 }

@@ -119,6 +119,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     MapChestInstaller::InstallBindings(container);
     InvestorInstaller::InstallBindings(container);
     GoalInstaller::InstallBindings(container);
+    ChestsInstaller::InstallBindings(container);
 }
 
 }  // namespace tanwick::game

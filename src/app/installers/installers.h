@@ -58,6 +58,10 @@ namespace MapCoinsInstaller {
 void InstallBindings(Container& container);
 }
 
+namespace ChestsInstaller {
+void InstallBindings(Container& container);
+}
+
 namespace MapChestInstaller {
 void InstallBindings(Container& container);
 }

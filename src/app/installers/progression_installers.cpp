@@ -2,6 +2,8 @@
 #include "engine/inject/container.h"
 #include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/settings/settings.h"
+#include "game/progression/chests/chest_model.h"
+#include "game/progression/chests/shop_chest_controller.h"
 #include "game/progression/goals/goal_info_provider.h"
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/goals/goal_settings.h"
@@ -9,6 +11,7 @@
 #include "game/progression/goals/views/goal_popup_controller.h"
 #include "game/progression/inventory/inventory_data_layer.h"
 #include "game/progression/inventory/inventory_feature.h"
+#include "game/progression/inventory/max_item_card_converter.h"
 #include "game/progression/investor/investor_feature.h"
 #include "game/progression/map_chests/map_chest_feature.h"
 #include "game/progression/map_chests/map_chests_settings.h"
@@ -45,6 +48,14 @@ void MapCoinsInstaller::InstallBindings(Container& container) {
         world.hexLayout->SetTilePosition(coin);
         return coin;
     });
+}
+
+void ChestsInstaller::InstallBindings(Container& container) {
+    container.Bind<ChestModel>().Eager();
+    container.Bind<MaxItemCardConverter>().WithHooks();
+    container.Bind<ShopCommonChestController>().WhenInjectedInto<ShopChestController>();
+    container.Bind<ShopEpicChestController>().WhenInjectedInto<ShopChestController>();
+    container.Bind<ShopChestController>().WithHooks();
 }
 
 void MapChestInstaller::InstallBindings(Container& container) {

@@ -31,7 +31,7 @@ void ClipPlayer::Update() {
     const bool ended = to >= 1;
     position = clip.looping ? to - std::floor(to) : std::min(to, 1.f);
     if (ended && !clip.looping) Halt();
-    Pose(clip, position);
+    clip.Pose(position);
 
     const int thisPlay = playCount;
     for (const auto& [time, action] : clip.events) {
@@ -44,16 +44,16 @@ void ClipPlayer::Play(const Clip& clip) {
     playing = &clip;
     position = 0;
     ++playCount;
-    Pose(clip, 0);
+    clip.Pose(0);
 }
 
-void ClipPlayer::Pose(const Clip& clip, float time) {
-    for (const auto& [curve, set] : clip.tracks) set(curve.Evaluate(time));
+void Clip::Pose(float time) const {
+    for (const auto& [curve, set] : tracks) set(curve.Evaluate(time));
 }
 
 void Animation::Stop() {
     Halt();
-    Pose(clip, 0);
+    clip.Pose(0);
 }
 
 void Animation::OnEnable() {
@@ -76,7 +76,7 @@ void Animator::SetBool(std::string_view name, bool newValue) {
 }
 
 void Animator::Awake() {
-    if (!IsPlaying()) Pose(whenFalse, 1);
+    if (!IsPlaying()) whenFalse.Pose(1);
 }
 
 }  // namespace tanwick

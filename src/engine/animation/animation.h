@@ -24,6 +24,9 @@ public:
     Clip& At(float time, std::function<void()> action);
     Clip& Looping();
 
+    /// Applies the tracks as they are at `time`.
+    void Pose(float time) const;
+
 private:
     friend class ClipPlayer;
 
@@ -43,7 +46,6 @@ protected:
     /// Shows the first pose at once.
     void Play(const Clip& clip);
     void Halt() { playing = nullptr; }
-    static void Pose(const Clip& clip, float time);
 
 private:
     const Clip* playing = nullptr;

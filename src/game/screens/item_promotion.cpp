@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/foundation/settings/card_settings.h"
+#include "game/hud/format/formatting.h"
 #include "game/kit/kit.h"
 #include "game/progression/inventory/inventory_feature.h"
 
@@ -22,7 +23,9 @@ void ItemPromotion::AddItemView(GameObject& row, ItemView& view) {
     view.image = kit::IconTile(card, {}, 124);
     const auto texts = kit::Column(card, 2).Grow();
     view.purpose = kit::Label(texts, {}, theme::kTiny.In(theme::kMutedInk)).Left().Wrap();
-    view.level = kit::Label(texts).Left();
+    const auto figures = kit::Row(texts, 12).Left();
+    view.level = kit::Label(figures);
+    view.gain = kit::Label(figures, {}, theme::kBody.In(theme::kGreenInk)).Hidden();
     view.padlock = kit::Icon(view.image->gameObject(), "inventoryLock", 60).At(Anchor::BottomRight, {-6, 10});
     kit::Tappable(card)->Clicked.Subscribe(this, [this, &view] { ItemRequested.Raise(ItemOf(view)); });
 }
@@ -38,9 +41,19 @@ void ItemPromotion::AddPurchasePanel(GameObject& column) {
     get->Clicked.Subscribe(this, [this] { ItemRequested.Raise(*chosenItem); });
 }
 
+void ItemPromotion::ShowGains(int gold, int other) {
+    for (const ItemView& view : items) {
+        view.gain->SetText('+' + IntExtension::ToKFormat(&view == items.data() ? gold : other));
+        view.gain->gameObject().SetActive(ItemOf(view).Exists());
+    }
+}
+
 void ItemPromotion::OnEnable() {
     for (const ItemView& view : items)
-        ItemOf(view).OnUpgradeOrExistsChanged.Subscribe(this, &ItemPromotion::UpdateView);
+        ItemOf(view).OnUpgradeOrExistsChanged.Subscribe(this, [this] {
+            UpdateView();
+            ItemsChanged.Raise();
+        });
     UpdateView();
 }
 

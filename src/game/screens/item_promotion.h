@@ -24,6 +24,11 @@ public:
 
     static ItemPromotion& AddTo(GameObject& body, InventoryItemType goldType, InventoryItemType otherType);
 
+    /// What each item adds to the reward in the window; shown for an item that is owned.
+    void ShowGains(int gold, int other);
+
+    /// One of the two was found or upgraded while they were shown.
+    Event<> ItemsChanged;
     /// The player asked for one of the items, or for the promoted one.
     Event<InventoryItem&> ItemRequested;
 
@@ -34,6 +39,7 @@ private:
         Ref<GameObject> padlock;
         Ref<Text> level;
         Ref<Text> purpose;
+        Ref<Text> gain;
     };
 
     void AddItemView(GameObject& row, ItemView& view);

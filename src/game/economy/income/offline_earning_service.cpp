@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "game/economy/income/gpm_service.h"
+#include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/settings/income_settings.h"
 #include "game/guides/guide_manager.h"
+#include "game/hud/popups/popups_controller.h"
+#include "game/hud/windows/windows_provider.h"
+#include "game/screens/offline/offline_popup.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -36,7 +39,9 @@ void OfflineEarningService::TryShowPopup() {
     const int secondsAway = offlineClock.emplace(ALARM_CLOCK_KEY, *this, true).OfflineSecondsPassed();
     const Earnings earnings = CalculateEarnings(secondsAway);
     if (earnings == Earnings{}) return;
-    Log::Info("Away for {} s: {} coins, {} stars", secondsAway, earnings.coins, earnings.stars);
+    popupsController->CloseAll();
+    uiHierarchyProvider->windowsProvider->offlinePopup->Show(earnings.coins, earnings.stars, secondsAway,
+                                                             settings->maxOfflineTimeSeconds);
 }
 
 }  // namespace tanwick::game

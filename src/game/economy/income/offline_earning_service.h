@@ -11,6 +11,8 @@ namespace tanwick::game {
 class GPMService;
 class GuideManager;
 class OfflineSettings;
+class PopupsController;
+class UIHierarchyProvider;
 
 /// Works out what the player has earned while away, when the level starts and whenever the focus returns.
 class OfflineEarningService final : public Component {
@@ -35,6 +37,8 @@ private:
     Inject<OfflineSettings> settings;
     Inject<GPMService> gpmService;
     Inject<GuideManager> guideManager;
+    Inject<PopupsController> popupsController;
+    Inject<UIHierarchyProvider> uiHierarchyProvider;
     std::optional<OfflineClock> offlineClock;
     bool started = false;
 };

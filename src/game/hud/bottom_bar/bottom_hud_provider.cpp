@@ -49,6 +49,7 @@ void BottomHudProvider::BuildDock() {
     upgradesButton = BottomHudButton::AddTo(row, "Upgrades", "icons/arrow_up", "UPGRADES");
     goalsButton = BottomHudButton::AddTo(row, "Goals", "icons/flag", "GOALS");
 
+    AddMarker<ShopButtonMarker>(*shopButton);
     inventoryButtonMarker = AddMarker<InventoryButtonMarker>(*inventoryButton);
     upgradesButtonMarker = AddMarker<UpgradesButtonMarker>(*upgradesButton);
     AddMarker<GoalMarker>(*goalsButton);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/economy/storage/global_resource_storage.h"
+#include "game/foundation/clocks/interval_tick_service.h"
+#include "game/progression/chests/shop_chest_controller.h"
 #include "game/progression/inventory/inventory_feature.h"
 #include "game/progression/upgrades/level_upgrades_service.h"
 
@@ -50,6 +52,14 @@ void UpgradesButtonMarker::Dispose() {
 
 void UpgradesButtonMarker::UpdateMarker() {
     marker.SetActive(levelUpgradesService->CanAnyUpgradeBeBought());
+}
+
+void ShopButtonMarker::Start() {
+    intervalTickService->SecondTicks().ForEach(*this, [this] { OnEverySecond(); });
+}
+
+void ShopButtonMarker::OnEverySecond() {
+    markerObject.SetActive(shopChestController->ShopCommonChestController().IsFreeChestAvailable());
 }
 
 }  // namespace tanwick::game

@@ -5,9 +5,11 @@
 namespace tanwick::game {
 
 class GlobalResourceStorage;
+class IntervalTickService;
 class InventoryFeature;
 class InventoryItem;
 class LevelUpgradesService;
+class ShopChestController;
 
 /// The dot on the inventory button: an item can be levelled up now.
 class InventoryButtonMarker final : public Component {
@@ -43,6 +45,20 @@ private:
     GameObject& marker;
     Inject<LevelUpgradesService> levelUpgradesService;
     Inject<GlobalResourceStorage> globalResourceStorage;
+};
+
+/// The dot on the shop button: the free chest is waiting.
+class ShopButtonMarker final : public Component {
+public:
+    explicit ShopButtonMarker(GameObject& markerObject) : markerObject(markerObject) {}
+
+private:
+    void Start() override;
+    void OnEverySecond();
+
+    GameObject& markerObject;
+    Inject<ShopChestController> shopChestController;
+    Inject<IntervalTickService> intervalTickService;
 };
 
 }  // namespace tanwick::game

@@ -6,14 +6,17 @@
 #include "engine/inject/signal_bus.h"
 #include "game/economy/rocket/goal_building.h"
 #include "game/economy/storage/global_resource_storage.h"
+#include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/identity/constants.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/signals.h"
 #include "game/guides/guide_manager.h"
+#include "game/hud/windows/windows_provider.h"
 #include "game/map/map.h"
 #include "game/map/sectors/map_sectors.h"
 #include "game/progression/goals/goal_info_provider.h"
 #include "game/progression/goals/items/goal_item_factory.h"
+#include "game/screens/chests/chest_popup.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -75,6 +78,7 @@ void GoalService::FinishGoal(IGoalItem& item) {
 }
 
 void GoalService::GiveChest() {
+    uiHierarchyProvider->windowsProvider->chestPopup->Show(IsEpicChest());
     goalUserData.isChestOpened = true;
     SaveGoals();
 }
@@ -139,7 +143,7 @@ void GoalService::OnGoalFinished() {
 }
 
 void GoalService::GiveReward(const GoalReward& reward) {
-    if (reward.isChest) return;
+    if (reward.isChest) return uiHierarchyProvider->windowsProvider->chestPopup->Show(reward.isEpicChest);
     globalResourceStorage->Accrue(PriceAward{reward.ResourceGuid(), reward.amount},
                                   Constants::AnalyticConstant::Income::GOAL_COMPLETE);
 }

@@ -21,6 +21,7 @@ class GoalItemFactory;
 class GuideManager;
 class Map;
 class MapSectors;
+class UIHierarchyProvider;
 
 /// Runs the level's goals, three at a time and in the order of their list, and saves them after every change.
 /// After the last come the level's chest and then the next level.
@@ -78,6 +79,7 @@ private:
     Inject<GuideManager> guideManager;
     Inject<GameLevelService> gameLevelService;
     Inject<MapSectors> mapSectors;
+    Inject<UIHierarchyProvider> uiHierarchyProvider;
 
     GoalSerializer goalSerializer;
     GoalUserData goalUserData;
