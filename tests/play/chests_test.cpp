@@ -80,6 +80,16 @@ TEST_F(ChestsTest, QuickTapsShowEveryCard) {
     ExpectTheFirstPack();
 }
 
+TEST_F(ChestsTest, ATapAfterTheLastCardHoldsItAndTheNextOneMovesOn) {
+    ClaimAChest();
+    for (int tap = 0; tap < 5; ++tap) TapChest();
+    RunFor(2s);
+    EXPECT_TRUE(Sees("x148") && !Sees("CardsLeft/Label") && !Sees("GET"));
+    TapChest();
+    Tap("GET");
+    ExpectTheFirstPack();
+}
+
 TEST_F(ChestsTest, AQuitInTheMiddleLosesNothing) {
     ClaimAChest();
     Relaunch();

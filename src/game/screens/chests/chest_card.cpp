@@ -188,8 +188,8 @@ void ChestCard::InitDescriptionsViewItem(const RewardData& reward) {
     }
     const int have = CardsHeld(reward);
     const int need = item.CardLevelUpPrice();
-    progressBar->Show(static_cast<float>(have) / static_cast<float>(need),
-                      need == 0 ? std::to_string(have) : fmt::format("{}/{}", have, need));
+    if (need == 0) return progressBar->Show(1, std::to_string(have));
+    progressBar->Show(static_cast<float>(have) / static_cast<float>(need), fmt::format("{}/{}", have, need));
 }
 
 void ChestCard::SetDescription(std::string_view title, Rarity rarity, std::string_view kind, std::string_view caption) {

@@ -7,8 +7,9 @@
 #include "game/progression/reward_data.h"
 
 namespace tanwick {
+class Image;
 class Text;
-}
+}  // namespace tanwick
 
 namespace tanwick::game {
 
@@ -31,7 +32,8 @@ public:
     void Show(bool isEpicChest);
 
 private:
-    void OnDisable() override;
+    void OnDisable() override { PreparingClosure(); }
+    void PreparingClosure();
 
     /// False for loot that is neither stars nor an item.
     bool GetReward(const ChestItem& entry);
@@ -41,6 +43,8 @@ private:
     void OpenChest();
     Task<> PlayCard();
     Task<> OpenFullCard();
+    Rarity CurrentRarity() const;
+    void TintCardRays();
     void CreateShiftCard(Rarity rarity);
     void DestroyShiftCard();
     void ShowCardsLeft();
@@ -57,6 +61,7 @@ private:
     /// The cards live here; its origin is their home.
     Ref<GameObject> stage;
     Ref<ChestCard> card;
+    Ref<Image> cardRays;
     Ref<ShiftCard> shiftCard;
     Ref<Text> textSKip;
     Ref<GameObject> prompt;

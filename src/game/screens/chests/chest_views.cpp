@@ -1,13 +1,13 @@
 #include "game/screens/chests/chest_views.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "engine/animation/animation.h"
 #include "game/foundation/settings/look_settings.h"
 #include "game/kit/kit.h"
 #include "game/screens/chests/chest_card.h"
+#include "game/screens/chests/prize_effects.h"
 
 namespace tanwick::game {
 namespace {
@@ -18,21 +18,6 @@ constexpr Seconds kSuspense = 2s;
 /// As shares of the opening.
 constexpr float kLidUp = 0.14f;
 constexpr float kLidDown = 0.88f;
-constexpr int kSparkCount = 14;
-
-/// Sparks fly up and outwards in a fan, and fall as they fade.
-void AddSparks(GameObject& chest, Clip& opening) {
-    for (int i = 0; i < kSparkCount; ++i) {
-        const float angle = std::numbers::pi_v<float> * (0.1f + 0.8f * static_cast<float>(i) / (kSparkCount - 1));
-        const auto variety = static_cast<float>(i * 5 % 7) / 6;
-        const Vec2 reach = Vec2(std::cos(angle), std::sin(angle) * 1.4f) * (380 + 260 * variety);
-        const auto spark = kit::Icon(chest, "effects/sparkle", 110 - 60 * variety).At(Anchor::Center);
-        opening.Track({{kLidUp, 0}, {0.8f, 1}}, [&image = *spark, reach, i](float t) {
-            RectOf(image).SetAnchoredPosition(reach * Evaluate(Ease::OutCubic, t) - Vec2(0, 160 * t * t));
-            image.SetColor((i % 3 == 0 ? theme::kWhite : theme::kGold).WithAlpha(t > 0 ? Clamp01(2 - 2 * t) : 0));
-        });
-    }
-}
 
 }  // namespace
 
@@ -76,13 +61,17 @@ ChestAnimation& ChestAnimation::Build(GameObject& object) {
     opening.Track({}, [&sprites](float t) { sprites.SetOpen(t >= kLidUp && t < kLidDown); });
     opening.Track({{0.1f, 0}, {0.2f, 1}, {kLidDown, 0}},
                   [&flash](float glare) { flash.SetColor(theme::kGold.WithAlpha(glare)); });
-    AddSparks(object, opening);
+    AddSparks(object, opening, {.begin = kLidUp, .end = 0.8f, .spread = 0.4f, .reach = {380, 530}});
 
     // At rest it shows the pose that the opening begins with.
     Clip shut;
     shut.Track({}, [pose = opening](float) { pose.Pose(0); });
     opening.At(1, [&chest] { chest.AnimationFinished(); });
     chest.animator = object.AddComponent<Animator>(ANIMATION_NAME, std::move(opening), std::move(shut));
+
+    const auto grow = [&object](float size) { object.transform().SetLocalScale(size); };
+    object.AddComponent<Animation>(Clip(0.45s).Track({{0, 0.2f}, {0.5f, 1.15f}, {0.78f, 0.95f}, {1, 1}}, grow),
+                                   Animation::Begins::OnEnable);
     return chest;
 }
 

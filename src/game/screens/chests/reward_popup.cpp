@@ -6,6 +6,7 @@
 #include "game/foundation/extensions.h"
 #include "game/kit/kit.h"
 #include "game/screens/chests/chest_card.h"
+#include "game/screens/chests/prize_effects.h"
 
 namespace tanwick::game {
 namespace {
@@ -23,7 +24,7 @@ RewardPopup& RewardPopup::Build(GameObject& object) {
     object.SetName("RewardWindow");
     auto& popup = object.AddComponent<RewardPopup>();
     const kit::ScreenParts screen = kit::FullScreen(object, theme::kNight);
-    kit::Shine(screen.safeArea, 1700, theme::kGold.WithAlpha(0.3f));
+    AddStageLights(screen.safeArea, {0, 230});
     kit::Ribbon(screen.safeArea, "YOUR REWARD", theme::kOrange).Width(720).At(Anchor::Center, {0, 640});
     popup.transformCardContainer =
         kit::Column(screen.safeArea, kCardGap).Named("Cards").Size(1000, 900).At(Anchor::Center, {0, 20});
