@@ -8,6 +8,8 @@
 #include "game/monetisation/offers/offer_controller.h"
 #include "game/monetisation/offers/pack_cell_data.h"
 #include "game/monetisation/purchases/in_app_service.h"
+#include "game/monetisation/purchases/purchase_offer_receiver.h"
+#include "game/monetisation/purchases/restored_purchase_manager.h"
 #include "game/monetisation/signals.h"
 
 namespace tanwick::game {
@@ -27,6 +29,10 @@ void OfferInstaller::InstallBindings(Container& container) {
     container.Bind<MapChestOfferFinder>();
     container.Bind<PackCellBuilder>();
     container.DeclareSignals<StartOfferSignal, StopOfferSignal>();
+
+    // The receiver must be listening before the waiting purchases are announced.
+    container.Bind<PurchaseOfferReceiver>().WithHooks();
+    container.Bind<RestoredPurchaseManager>().WithHooks();
 }
 
 }  // namespace tanwick::game
