@@ -10,4 +10,4 @@ if(BUILD_TESTING)
 endif()
 
 # What talks to the device. Only the engine's source files may include these.
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image egl glesv2 freetype2 libcurl)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image egl glesv2 freetype2 libcurl libcrypto)

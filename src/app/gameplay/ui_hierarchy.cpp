@@ -1,6 +1,8 @@
 #include "app/gameplay/hierarchies.h"
 #include "engine/ui/canvas.h"
+#include "game/debug/cheats/debug_console_game_obj.h"
 #include "game/guides/canvas/guide_canvas.h"
+#include "game/guides/canvas/tutorial_raycaster.h"
 #include "game/hud/fly/fly_resource.h"
 #include "game/hud/labels/prices/tiles_prices_ui.h"
 #include "game/hud/labels/world_space_ui.h"
@@ -74,6 +76,10 @@ UIHierarchyProvider& BuildUIHierarchy(GameObject& object) {
     ui.windowsProvider = &BuildWindows(canvas("Windows", theme::order::kWindows));
     canvas("FlyingResources", theme::order::kEffects).AddComponent<FlyResourceBehaviour>();
     ui.guideCanvas = &GuideCanvas::Build(canvas("Guides", theme::order::kGuides));
+
+    GameObject& cheats = canvas("Cheats", theme::order::kConsole);
+    cheats.AddComponent<ForceGraphicRaycasterActive>();
+    DebugConsoleGameObj::Build(cheats);
     return ui;
 }
 

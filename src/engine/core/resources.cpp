@@ -29,6 +29,10 @@ bool StaysInside(std::string_view path) {
 AssetError::AssetError(std::string_view path, std::string_view problem)
     : FatalError(fmt::format("Cannot use the asset \"{}\": {}", path, problem)) {}
 
+std::filesystem::path BuildFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+}
+
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);

@@ -20,6 +20,9 @@ public:
 /// The whole of any file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
+/// Where the build has put the fonts and its manifest.
+std::filesystem::path BuildFolder();
+
 /// The files under the assets folder, by paths such as "Levels/Level 1.json". A path cannot lead out of the folder.
 namespace Resources {
 

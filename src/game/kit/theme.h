@@ -58,6 +58,7 @@ inline constexpr Font kSmall{34};
 inline constexpr Font kTiny{30};
 inline constexpr Font kNote = kSmall.In(kMutedInk);
 inline constexpr Font kButtonText = Font{52}.Outlined();
+inline constexpr Font kDebugMark{100, Color::Rgb(0xFF00FF)};
 inline constexpr Font kMapText = Font{38}.Outlined();
 
 /// Text never shrinks below this, which is 14 pixels in a window 540 wide.

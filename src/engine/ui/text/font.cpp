@@ -1,5 +1,6 @@
 #include "engine/ui/text/font.h"
 
+#include "engine/core/resources.h"
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -87,7 +88,7 @@ Font::Font() : faces(std::make_unique<Faces>()) {
     if (FT_Stroker_New(library, &stroker) != 0) throw std::runtime_error("Cannot start FreeType's stroker");
     faces->stroker.reset(stroker);
 
-    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "fonts";
+    const auto folder = BuildFolder() / "fonts";
     for (std::size_t i = 0; i < kFaceFiles.size(); ++i) {
         const std::filesystem::path file = folder / kFaceFiles[i];
         if (FT_New_Face(library, file.c_str(), 0, &faces->list[i]) != 0) {

@@ -58,6 +58,8 @@ public:
     void ClickExtraButton();
 
     const Boost& SpeedBoost() const { return speedBoost; }
+    /// For the cheat menu.
+    void SetSpeedMultiplier(float multiplier) { speedBoost.multiplier = multiplier; }
     const Boost& ExtraBoost() const { return extraBoost; }
     bool IsActiveSpeedBoost() const { return speedBoost.IsActive(); }
     bool IsActiveMultiplier() const { return extraBoost.IsActive(); }
