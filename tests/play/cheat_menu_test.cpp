@@ -2,13 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/cipher.h"
 #include "engine/async/waits.h"
+#include "engine/core/cipher.h"
 #include "game/debug/console/authentication.h"
 #include "game/debug/console/debug_console.h"
 #include "game/economy/buildings/hex_building.h"
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/guides/guide_manager.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/inventory/inventory_feature.h"
@@ -54,6 +55,13 @@ protected:
             RunFor(0.3s);
             ASSERT_LT(turns, 59) << control << " is out of reach";
         }
+    }
+
+    void UseToLeave(const std::string& control) {
+        const Ref<GameObject> scene = Root();
+        Use(control);
+        RunFor(3s);
+        EXPECT_FALSE(scene) << control;
     }
 };
 
@@ -126,15 +134,24 @@ TEST_F(CheatMenuTest, TheMenuReturnsInEveryLaterScene) {
     OpenMenu();
     Use("Add Cards");
     EXPECT_TRUE(Service<InventoryFeature>().Items().back().Exists());
-    Use("Restart");
-    WaitForNextScene();
+    UseToLeave("Restart");
     EXPECT_FALSE(IsOpen({3, 0}));
 
     for (const char* level : {"Fixture 1", "Fixture 2", "Fixture 2"}) {
-        Use(std::string("Next level \n №") + level);
-        WaitForNextScene();
+        UseToLeave(std::string("Next level \n №") + level);
     }
     EXPECT_TRUE(Sees("Add Stars"));
+}
+
+TEST_F(CheatMenuTest, NextLevelLeavesAGuideThatHasLockedTheScreen) {
+    isNewPlayer = true;
+    Launch();
+    RunFor(3s);
+    OpenMenu();
+    for (int i = 0; i < 3; ++i) {
+        UseToLeave("Next level \n №" + Service<GameLevelService>().CurrentLevelFilename());
+        EXPECT_FALSE(Service<GuideManager>().RunningGuide());
+    }
 }
 
 Task<std::string> Slowly() {

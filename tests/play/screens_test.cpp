@@ -37,11 +37,6 @@ protected:
         Tap(pathOrText);
         RunFor(0.4s);
     }
-
-    static std::string TextOf(const std::string& path) {
-        const auto item = Player::Find(path);
-        return item ? item->text : "(not seen)";
-    }
 };
 
 TEST_F(ScreensTest, AnItemIsUpgradedFromItsBuildingAndLiftsTheCap) {
@@ -87,6 +82,8 @@ TEST_F(ScreensTest, CrystalsBuyExactlyWhatIsMissing) {
     Open("BUY");
     EXPECT_FALSE(Sees("UPGRADE") || Sees("Received"));
     EXPECT_EQ(Wallet().Keys().Count(), 13);
+    EXPECT_TRUE(Sees("SHOP"));
+    Open("Close");
 
     Wallet().Keys().Set(15);
     askForMissing();

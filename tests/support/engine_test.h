@@ -35,6 +35,10 @@ protected:
     /// Taps the control or text that `Player::Find` answers; fails the test when a tap cannot reach it.
     void Tap(std::string_view pathOrText);
     static bool Sees(std::string_view pathOrText) { return Player::Find(pathOrText).has_value(); }
+    static std::string TextOf(std::string_view path) {
+        const auto item = Player::Find(path);
+        return item ? item->text : "(not seen)";
+    }
 
     static GameObject& Root() { return Scenes().Root(); }
 

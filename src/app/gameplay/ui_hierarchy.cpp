@@ -22,8 +22,14 @@
 #include "game/screens/inventory/upgrade_inventory_popup.h"
 #include "game/screens/investor/investor_popup.h"
 #include "game/screens/level_upgrades/upgrades_popup.h"
+#include "game/screens/offers/no_ads_popup.h"
+#include "game/screens/offers/offer_info_popup.h"
+#include "game/screens/offers/offer_offline_popup.h"
+#include "game/screens/offers/offer_pack_popup.h"
 #include "game/screens/offline/offline_popup.h"
+#include "game/screens/rate_us/custom_rate_us_popup.h"
 #include "game/screens/settings/settings_popup.h"
+#include "game/screens/shop/shop_popup.h"
 
 namespace tanwick::game {
 namespace {
@@ -45,9 +51,15 @@ WindowsProvider& BuildWindows(GameObject& canvas) {
     windows.upgradeInventoryPopup = windows.Add(UpgradeInventoryPopup::Build);
     windows.goalPopupProvider = windows.Add(GoalPopupProvider::Build);
     windows.Add(InvestorPopup::Build);
+    windows.shopPopup = windows.Add(ShopPopup::Build);
     windows.mapChestPopup = windows.Add(MapChestPopup::Build);
     windows.infoChestPopup = windows.Add(InfoChestPopup::Build);
     windows.offlinePopup = windows.Add(OfflinePopup::Build);
+    windows.Add(OfferOfflinePopup::Build);
+    windows.Add(OfferPackPopup::Build);
+    windows.offerInfoPopup = windows.Add(OfferInfoPopup::Build);
+    windows.noAdsPopup = windows.Add(NoAdsPopup::Build);
+    windows.customRateUsPopup = windows.Add(CustomRateUsPopup::Build);
     windows.chestPopup = windows.Add(ChestPopup::Build);
     windows.rewardPopup = windows.Add(RewardPopup::Build);
     windows.gameUpdateRewardPopup = windows.Add(GameUpdateRewardPopup::Build);

@@ -1,5 +1,6 @@
 #include "app/installers/installers.h"
 #include "engine/inject/container.h"
+#include "game/foundation/clocks/alarm_offline_clock.h"
 #include "game/foundation/settings/info_popup_offer_settings.h"
 #include "game/foundation/settings/settings.h"
 #include "game/monetisation/catalogue/offer_settings.h"
@@ -11,6 +12,10 @@
 #include "game/monetisation/purchases/purchase_offer_receiver.h"
 #include "game/monetisation/purchases/restored_purchase_manager.h"
 #include "game/monetisation/signals.h"
+#include "game/screens/offers/left_hud_controller.h"
+#include "game/screens/offers/offer_offline_popup.h"
+#include "game/screens/offers/offer_pack_popup.h"
+#include "game/screens/shop/shop_controller.h"
 
 namespace tanwick::game {
 
@@ -29,6 +34,15 @@ void OfferInstaller::InstallBindings(Container& container) {
     container.Bind<MapChestOfferFinder>();
     container.Bind<PackCellBuilder>();
     container.DeclareSignals<StartOfferSignal, StopOfferSignal>();
+
+    container.Bind<ShopController>();
+    container.BindFromHierarchy<OfferPackPopup>();
+    container.BindFromHierarchy<OfferOfflinePopup>();
+    container.BindFromHierarchy<LeftHudController>();
+    container.BindCommand<StartOfferSignal, StartOfferCommand>(
+        [](StartOfferCommand& command, const StartOfferSignal& signal) {
+            command.Execute(signal.Offer.offerId, signal.AlarmClock);
+        });
 
     // The receiver must be listening before the waiting purchases are announced.
     container.Bind<PurchaseOfferReceiver>().WithHooks();

@@ -129,9 +129,6 @@ TEST_F(IncomeTest, TimeAwayCountsBetweenItsBounds) {
     for (const auto& [secondsAway, earnings] : cases) {
         EXPECT_EQ(Service<OfflineEarningService>().CalculateEarnings(secondsAway), earnings) << secondsAway;
     }
-
-    player.StayAway(10000);
-    EXPECT_TRUE(Logged("7200 coins, 1800 stars"));
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ protected:
 
     static GameObject& Hud(std::string_view name) { return *Root().Find("Hud")->Find(name, Search::IncludeInactive); }
     static bool HasMarker(std::string_view button) { return Hud(button).Find("Marker") != nullptr; }
-    static std::string TextOf(std::string_view path) { return Player::Find(path).value().text; }
     static bool SeesBanner() { return Sees("PLACEHOLDER AD"); }
 
     /// "hidden", "grey" or "usable".

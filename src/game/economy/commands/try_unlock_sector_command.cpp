@@ -9,17 +9,20 @@
 #include "engine/inject/signal_bus.h"
 #include "game/economy/quests/quests_service.h"
 #include "game/economy/storage/global_resource_storage.h"
+#include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/identity/constants.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/prefs/player_prefs_service.h"
 #include "game/foundation/signals.h"
 #include "game/guides/guide_manager.h"
+#include "game/hud/windows/windows_provider.h"
 #include "game/map/map.h"
 #include "game/map/sectors/level_sector_info_provider.h"
 #include "game/map/sectors/map_sectors.h"
 #include "game/map/tiles/hex_tile.h"
 #include "game/map/tiles/map_tile_color_painter.h"
 #include "game/monetisation/ads/zandor_wrapper_app.h"
+#include "game/screens/rate_us/custom_rate_us_popup.h"
 #include "game/sdk/analytics/analytic_service.h"
 
 namespace tanwick::game {
@@ -96,8 +99,11 @@ void TryUnlockSectorCommand::UnlockSectorTiles(const std::vector<HexTile*>& tile
 Task<> TryUnlockSectorCommand::ShowModule(int sectorInLevel) {
     analyticService->TrackLevelCompleted(gameLevelService->CurrentLevelFilename(), sectorInLevel - 1,
                                          PlayerPrefsService::ContinentNumber(), false);
-    if (!TakeRateUsTurn())
+    if (TakeRateUsTurn()) {
+        uiHierarchyProvider->windowsProvider->customRateUsPopup->Show();
+    } else {
         co_await ZandorWrapperApp::ShowInterstitial(Constants::AdsPlacement::REGION_OPEN_INTERSTITIAL);
+    }
     PlayerPrefsService::SetTotalOpenSector(SaturatingAdd(PlayerPrefsService::TotalOpenSector(), 1));
     analyticService->TrackLevelStart(sectorInLevel, PlayerPrefsService::ContinentNumber(), false);
 }

@@ -22,6 +22,7 @@ class Map;
 class MapSectors;
 class MapTileColorPainter;
 class QuestsService;
+class UIHierarchyProvider;
 
 /// Buys a sector. The sector is open before the first wait; its fog lifts afterwards, in a wave that spreads from
 /// the land that was unlocked before.
@@ -54,6 +55,7 @@ private:
     Inject<GuideManager> guideManager;
     Inject<GameLevelService> gameLevelService;
     Inject<AnalyticService> analyticService;
+    Inject<UIHierarchyProvider> uiHierarchyProvider;
     Inject<SignalBus> signalBus;
 };
 

@@ -13,6 +13,7 @@
 #include "game/progression/investor/investor_feature.h"
 #include "game/screens/inventory/inventory_popup.h"
 #include "game/screens/level_upgrades/upgrades_popup.h"
+#include "game/screens/shop/shop_controller.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -51,6 +52,15 @@ void HudController::ConnectWindows() {
     bottomHud.UpgradesButton().Button().Clicked.Subscribe(
         this, [this] { windowsProvider.upgradesPopup->gameObject().SetActive(true); });
     bottomHud.GoalsButton().Button().Clicked.Subscribe(this, [this] { windowsProvider.goalPopupProvider->Show(); });
+    bottomHud.ShopButton().Button().Clicked.Subscribe(this, [this] { shopController->Show(ShopPosition::Top); });
+
+    const auto leadToShop = [this](CurrencyBar& bar, ShopPosition position) {
+        bar.OnClick.Subscribe(this, [this, position] {
+            if (!windowsProvider.IsAnyWindowOpened()) shopController->Show(position);
+        });
+    };
+    leadToShop(hudProvider.CoinCurrencyBar(), ShopPosition::Coin);
+    leadToShop(hudProvider.CrystalCurrencyBar(), ShopPosition::Crystal);
 }
 
 void HudController::OnInvestorActiveChanged() {

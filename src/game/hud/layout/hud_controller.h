@@ -13,6 +13,7 @@ class HudProvider;
 class IntervalTickService;
 class InvestorFeature;
 class Map;
+class ShopController;
 class UIHierarchyProvider;
 class WindowsProvider;
 
@@ -39,6 +40,7 @@ private:
     Inject<GuideManager> guideManager;
     Inject<GoalService> goalService;
     Inject<Map> map;
+    Inject<ShopController> shopController;
     Inject<IntervalTickService> intervalTickService;
     Inject<SceneCancellationToken> sceneCancellationToken;
 };

@@ -5,6 +5,8 @@
 #include "game/hud/top_bar/goals_bar.h"
 #include "game/kit/kit.h"
 #include "game/progression/investor/investor_button.h"
+#include "game/screens/offers/left_hud_controller.h"
+#include "game/screens/offers/no_ads_hud_button.h"
 
 namespace tanwick::game {
 namespace {
@@ -30,6 +32,8 @@ HudProvider& HudProvider::Build(GameObject& object) {
     hud.leftColumn = SideColumn(safeArea, Anchor::TopLeft).Named("Left");
     hud.rightColumn = SideColumn(safeArea, Anchor::TopRight).Named("Right");
     hud.investorButton = Instantiate(InvestorButton::Build, *hud.rightColumn);
+    hud.noAdsHudButton = Instantiate(NoAdsHudButton::Build, *hud.rightColumn);
+    hud.leftColumn->AddComponent<LeftHudController>();
     hud.bottomHudProvider = BottomHudProvider::AddTo(safeArea);
 
     GameObject& fade = Canvas::Create(object, "Fade", theme::order::kEffects + 1).gameObject();
@@ -51,6 +55,7 @@ void HudProvider::BuildTop(GameObject& safeArea) {
 
 void HudProvider::Initialize() {
     investorButton->Initialize();
+    noAdsHudButton->Initialize();
     bottomHudProvider->Initialize();
     coinCurrencyBar->Initialize();
     crystalCurrencyBar->Initialize();
@@ -58,6 +63,7 @@ void HudProvider::Initialize() {
 
 void HudProvider::Dispose() {
     investorButton->Dispose();
+    noAdsHudButton->Dispose();
     bottomHudProvider->Dispose();
     coinCurrencyBar->Dispose();
     crystalCurrencyBar->Dispose();

@@ -9,6 +9,7 @@ namespace tanwick::game {
 class GoalsBar;
 class InvestorButton;
 class NewSectorPointer;
+class NoAdsHudButton;
 
 /// Everything that stands on the screen over the map while no window is open.
 class HudProvider final : public Component {
@@ -43,6 +44,7 @@ private:
     Ref<Image> fadeImage;
     Ref<GoalsBar> goalsBar;
     Ref<InvestorButton> investorButton;
+    Ref<NoAdsHudButton> noAdsHudButton;
     Ref<CurrencyBar> coinCurrencyBar;
     Ref<CurrencyBar> crystalCurrencyBar;
     Ref<GameObject> topRow;

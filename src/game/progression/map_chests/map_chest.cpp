@@ -12,6 +12,7 @@
 #include "game/progression/map_chests/map_chest_popup.h"
 #include "game/progression/map_chests/map_chests_settings.h"
 #include "game/progression/map_coins/map_coin.h"
+#include "game/screens/offers/left_hud_controller.h"
 
 namespace tanwick::game {
 
@@ -43,7 +44,7 @@ Task<> MapChest::OpenChest() {
     const int number = PlayerPrefsService::OpenMapChestsCount();
     PlayerPrefsService::SetOpenMapChestsCount(SaturatingAdd(number, 1));
     if (number % mapChestsSettings->OfferChestIndex() == 0) {
-        co_await mapChestOfferFinder->ShowOfferForNextItem();
+        if (!co_await mapChestOfferFinder->ShowOfferForNextItem()) leftHudController->OpenActiveOffer();
     } else {
         const bool takesAd = number % mapChestsSettings->RewardChestIndex() == 0;
         uiHierarchyProvider->windowsProvider->mapChestPopup->Show(takesAd ? MapChestType::Reward : MapChestType::Free);

@@ -10,6 +10,7 @@ class Animator;
 namespace tanwick::game {
 
 class IMapChestsSettings;
+class LeftHudController;
 class MapChestOfferFinder;
 class UIHierarchyProvider;
 
@@ -41,6 +42,7 @@ private:
 
     Inject<IMapChestsSettings> mapChestsSettings;
     Inject<MapChestOfferFinder> mapChestOfferFinder;
+    Inject<LeftHudController> leftHudController;
     Inject<UIHierarchyProvider> uiHierarchyProvider;
     Ref<Animator> animator;
 };

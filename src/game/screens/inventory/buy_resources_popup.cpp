@@ -10,6 +10,7 @@
 #include "game/progression/inventory/inventory_feature.h"
 #include "game/screens/inventory/held_amount.h"
 #include "game/screens/inventory/item_panels.h"
+#include "game/screens/shop/shop_controller.h"
 
 namespace tanwick::game {
 
@@ -71,6 +72,7 @@ void BuyResourcesPopup::UpdateUI() {
 void BuyResourcesPopup::OnClickUpgrade() {
     if (countCrystals < countNeedCrystals) {
         windowsController->HideAllWindows();
+        shopController->Show(ShopPosition::Crystal);
     } else {
         globalResourceStorage->Keys().Remove(countNeedCrystals);
         showTask->SetResult(

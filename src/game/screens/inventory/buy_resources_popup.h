@@ -18,6 +18,7 @@ class InventoryFeature;
 class InventoryItem;
 class ItemCardView;
 class ResourceExchange;
+class ShopController;
 class WindowsController;
 
 /// Offers the cards and stars that an item's next level lacks, for crystals. It takes the crystals; whoever asked
@@ -48,6 +49,7 @@ private:
     Inject<InventoryFeature> inventoryFeature;
     Inject<ResourceExchange> resourceExchange;
     Inject<WindowsController> windowsController;
+    Inject<ShopController> shopController;
 
     Ref<ItemCardView> card;
     Ref<Text> countCards;

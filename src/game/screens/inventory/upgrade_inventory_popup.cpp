@@ -17,6 +17,7 @@
 #include "game/screens/inventory/held_amount.h"
 #include "game/screens/inventory/inventory_popup.h"
 #include "game/screens/inventory/item_panels.h"
+#include "game/screens/shop/shop_popup.h"
 
 namespace tanwick::game {
 
@@ -158,6 +159,7 @@ Task<> UpgradeInventoryPopup::StartBuyResourceTask() {
 
 void UpgradeInventoryPopup::OpenShop() {
     const WindowsProvider& windows = *uiHierarchyProvider->windowsProvider;
+    windows.shopPopup->OpenShop(ShopPosition::Chest);
     ClosePopup();
     windows.inventoryPopup->BackClick();
 }

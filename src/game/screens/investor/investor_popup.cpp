@@ -11,6 +11,7 @@
 #include "game/progression/investor/investor_feature.h"
 #include "game/screens/investor/investor_popup_rewards.h"
 #include "game/screens/item_promotion.h"
+#include "game/screens/offers/offer_offline_popup.h"
 
 namespace tanwick::game {
 
@@ -35,7 +36,8 @@ InvestorPopup& InvestorPopup::Build(GameObject& object) {
     claim->Clicked.Subscribe(&popup, &InvestorPopup::OnClickClaimButton);
 
     kit::Heading(window.body, "Items that please him");
-    ItemPromotion::AddTo(window.body, InventoryItemType::InvestorMoneyBonus, InventoryItemType::InvestorCrystalsChance);
+    ItemPromotion::AddTo(window.body, InventoryItemType::InvestorMoneyBonus, InventoryItemType::InvestorCrystalsChance)
+        .ItemRequested.Subscribe(&popup, [&popup](InventoryItem& item) { popup.offerOfflinePopup->Show(item); });
     popup.hintPopup = HintPopup::AddTo(object);
     return popup;
 }

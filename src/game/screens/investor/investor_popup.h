@@ -12,6 +12,7 @@ class FlyResourceController;
 class HintPopup;
 class InvestorFeature;
 class InvestorPopupRewardContainer;
+class OfferOfflinePopup;
 
 /// The window in which the investor's rewards are claimed, for an ad or for crystals. His time stands still while it
 /// is open.
@@ -30,6 +31,7 @@ private:
     void GetReward();
     void OnClosePopup();
 
+    Inject<OfferOfflinePopup> offerOfflinePopup;
     Inject<InvestorFeature> investorFeature;
     Inject<FlyResourceController> flyResourceController;
 
