@@ -22,6 +22,9 @@ constexpr Hex kForest{0, 0};
 
 class ScreensTest : public GameTest {
 protected:
+    /// No offer opens over the window under test.
+    ScreensTest() { SetRemote("totalCountOffers", 0); }
+
     static FixtureLevel Level(int coins = 100) { return {.map = {"forest* .* city*"}, .coins = coins}; }
     static GlobalResourceStorage& Wallet() { return Service<GlobalResourceStorage>(); }
     static InventoryItem& Item(InventoryItemType type) { return *Service<InventoryFeature>().GetItem(type); }

@@ -4,6 +4,7 @@
 #include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/prefs/player_prefs_service.h"
 #include "game/foundation/signals.h"
+#include "game/hud/format/formatting.h"
 #include "game/hud/windows/windows_provider.h"
 #include "game/monetisation/catalogue/offer_settings.h"
 #include "game/monetisation/offer_test.h"
@@ -62,9 +63,9 @@ TEST_F(ShopTest, EveryCurrencyPackGrantsWhatItShows) {
     EXPECT_EQ(Crystals(), 0);
     for (int size = 1; size <= 6; ++size) {
         const std::string pack = fmt::format("tanwick_crystals_pack{}", size);
-        const int bonus =
-            Sees(pack + "/Picture/Bonus") ? Service<IOfferSettings>().GetOffer(pack)->resources[0].extraCount : 0;
-        const int expected = Crystals() + std::stoi(TextOf(pack + "/Row/Amount")) + bonus;
+        const ResourceOffer& goods = Service<IOfferSettings>().GetOffer(pack)->resources[0];
+        EXPECT_EQ(TextOf(pack + "/Row/Amount"), IntExtension::ToKFormat(goods.count));
+        const int expected = Crystals() + goods.Total();
         Open(pack + "/Buy");
         AnswerSheet("Confirm");
         RunFor(0.6s);
@@ -98,19 +99,26 @@ TEST_F(ShopTest, AnOfferShowsInItsPopupOnTheHudAndInTheShopUntilItIsBought) {
     Open("OfferInfo/Close");
     Open("Close");
     ShotOnRequest("offer_hud");
+    const std::string timeLeft = TextOf("Left/" + offer);
+    player.StayAway(120);
+    RunFor(1.1s);
+    Windows().HideAllWindows();
+    EXPECT_NE(TextOf("Left/" + offer), timeLeft);
+    Relaunch();
+    Windows().HideAllWindows();
 
     Open("Left/" + offer);
-    EXPECT_TRUE(Sees("OfferPack"));
+    EXPECT_TRUE(Sees("OfferPack/Backdrop"));
     Open("Close");
     Open("SHOP");
     ShotOnRequest("shop_offer");
     Open("Price/Buy");
     AnswerSheet("Confirm");
     RunFor(0.6s);
-    EXPECT_GT(CardsReceived("item_rod"), 0);
+    EXPECT_GT(CardsReceived("item_fishing_rod"), 0);
     Windows().HideAllWindows();
     Open("SHOP");
-    EXPECT_FALSE(Sees(offer));
+    EXPECT_FALSE(Sees("Price/Buy") || Sees(offer));
 }
 
 TEST_F(ShopTest, TheHudHoldsSoManyOffersOpensThemInTurnAndDropsThemWhenTheyEnd) {
@@ -128,12 +136,12 @@ TEST_F(ShopTest, TheHudHoldsSoManyOffersOpensThemInTurnAndDropsThemWhenTheyEnd) 
         Service<LeftHudController>().OpenActiveOffer();
         RunFor(0.6s);
         EXPECT_TRUE(Sees(title));
-        EXPECT_EQ(Sees("Banner/Countdown"), title == std::string("TRAVELLER PACK"));
+        EXPECT_EQ(Sees("Banner/Countdown/Label"), title == std::string("TRAVELLER PACK"));
     }
 
     player.StayAway(100000);
     RunFor(1.1s);
-    EXPECT_FALSE(Sees("OfferPack") || Sees("tanwick_offer_start") || Sees("tanwick_offer_epic_traveller"));
+    EXPECT_FALSE(Sees("OfferPack/Backdrop") || Sees("tanwick_offer_start") || Sees("tanwick_offer_epic_traveller"));
 }
 
 TEST_F(ShopTest, AnItemsOfferGrantsWhatItShowsAndKeepsNoFiguresForAnItemWithoutOne) {
@@ -149,7 +157,7 @@ TEST_F(ShopTest, AnItemsOfferGrantsWhatItShowsAndKeepsNoFiguresForAnItemWithoutO
     Open("Buy");
     AnswerSheet("Confirm");
     RunFor(0.6s);
-    EXPECT_FALSE(Sees("ItemOffer"));
+    EXPECT_FALSE(Sees("ItemOffer/Backdrop"));
     const int received = Service<InventoryFeature>().FindCard(watch.Settings().guid)->Amount() + watch.Exists();
     EXPECT_EQ(cards, fmt::format("x {}", received));
 

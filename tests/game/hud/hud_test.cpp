@@ -174,7 +174,11 @@ TEST_F(HudTest, ATapAnywhereOnACurrencyBarIsATapOnTheBar) {
     Launch(level);
     int taps = 0;
     Service<UIHierarchyProvider>().hudProvider->CoinCurrencyBar().OnClick.Subscribe(this, [&] { ++taps; });
-    for (const char* part : {"Amount", "Plus"}) player.Tap(RectOf(*Hud("Coins").Find(part)).WorldRect().Center());
+    for (const char* part : {"Amount", "Plus"}) {
+        player.Tap(RectOf(*Hud("Coins").Find(part)).WorldRect().Center());
+        RunFor(0.3s);
+        Tap("ShopPopup/SafeArea/Panel/Close");
+    }
     EXPECT_EQ(taps, 2);
 }
 

@@ -153,6 +153,7 @@ TEST_F(OffersTest, TheInactivityInterstitialWaitsForAQuietScreenWithoutWindows) 
     EXPECT_FALSE(RunUntil(isShown, 14s));
     EXPECT_TRUE(RunUntil(isShown, 7s));
     AnswerSheet("Close");
+    Settle();
 
     Tap("GOALS");
     EXPECT_FALSE(RunUntil(isShown, 40s));

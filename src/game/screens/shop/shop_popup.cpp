@@ -60,7 +60,8 @@ ShopPopup& ShopPopup::Build(GameObject& object) {
     return popup;
 }
 
-void ShopPopup::Construct(SignalBus& bus) {
+void ShopPopup::Construct(SignalBus& bus, ShopChestController& chests) {
+    chests.AnyChestOpened.Subscribe(this, &ShopPopup::ShowRowsAfterGrant);
     bus.Subscribe<StartOfferSignal>(this, &ShopPopup::AddOffer);
     bus.Subscribe<StopOfferSignal>(this, [this](const StopOfferSignal& signal) {
         RemoveOffer(signal.offerId);

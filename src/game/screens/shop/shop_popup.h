@@ -33,7 +33,7 @@ public:
     static constexpr char CHEST_HEADER[] = "Chest";
 
     static ShopPopup& Build(GameObject& object);
-    void Construct(SignalBus& bus);
+    void Construct(SignalBus& bus, ShopChestController& chests);
 
     void OpenShop(ShopPosition shopPosition);
     void BackClick();
