@@ -96,7 +96,7 @@ TEST_F(ShopTest, AnOfferShowsInItsPopupOnTheHudAndInTheShopUntilItIsBought) {
     ShotOnRequest("offer_pack");
     Open("Info");
     ShotOnRequest("offer_info");
-    Open("OfferInfo/Close");
+    Open("OfferInfo/SafeArea/Panel/Close");
     Open("Close");
     ShotOnRequest("offer_hud");
     const std::string timeLeft = TextOf("Left/" + offer);

@@ -1,6 +1,5 @@
 #include "engine/ui/text/font.h"
 
-#include "engine/core/resources.h"
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -11,6 +10,8 @@
 #include <vector>
 
 #include <ft2build.h>
+
+#include "engine/core/resources.h"
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
