@@ -101,11 +101,17 @@ TEST_F(CheatMenuTest, EveryRowActs) {
     EXPECT_EQ(Coins(), 0);
     Use("Add Money/Next");
     EXPECT_TRUE(Sees("50000"));
-    Use("Add Crystals/Next");
+    for (const char* arrow : {"Next", "Next", "Previous"}) Use(std::string("Add Crystals/") + arrow);
     Use("Add Stars");
     EXPECT_EQ(wallet.Keys().Count() + wallet.Star().Count(), 100'500);
     Use("Open All");
     EXPECT_TRUE(IsOpen({4, 0}) && BuildingAt({4, 0}).Open());
+    RunFor(1s);
+    EXPECT_TRUE(Sees("Cheats/SafeArea/Label"));
+    Use("Show FPS");
+    EXPECT_FALSE(Sees("Cheats/SafeArea/Label"));
+    Use("Complete first goal");
+    EXPECT_EQ(Service<GoalService>().CompletedGoalsCount(), 1);
     Use("Complete all goals");
     Use("Complete first goal");
     EXPECT_EQ(Service<GoalService>().CompletedGoalsCount(), 1);
