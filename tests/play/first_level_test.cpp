@@ -114,6 +114,14 @@ TEST_F(FirstLevelTest, AfterAQuitAllIsAsItWas) {
     RunFor(4s);
     const int coins = Coins();
     JsonValue before = JsonValue::Parse(SavedState());
+    const auto openHexes = [] {
+        std::vector<Hex> open;
+        for (const auto& [hex, tile] : Service<Map>().Tiles()) {
+            if (IsOpen(hex)) open.push_back(hex);
+        }
+        return open;
+    };
+    const std::vector<Hex> openBefore = openHexes();
 
     Relaunch();
     EXPECT_EQ(Coins(), coins);
@@ -130,6 +138,7 @@ TEST_F(FirstLevelTest, AfterAQuitAllIsAsItWas) {
     EXPECT_EQ(keys, (std::vector<std::string>{"levelGuid", "openTiles", "connections", "buildings", "moneyAmount",
                                               "keysAmount", "lastUnlockedSector", "rocketCurrentTask", "quests",
                                               "mountains", "starAmount", "completedQuestsAmount"}));
+    EXPECT_EQ(openHexes(), openBefore);
     EXPECT_EQ(after.Set("openTiles", {}).Text(), before.Set("openTiles", {}).Text());
 }
 

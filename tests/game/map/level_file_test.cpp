@@ -68,6 +68,7 @@ TEST_F(LevelFileTest, RecordsThatDoNotFitTogetherAreNamed) {
         {[](MapData& map) { map.buildings[0].resourceType = "castle"; }, "unknown type \"castle\""},
         {[](MapData& map) { map.warehousesData[0].q = 1; }, "has the record of a warehouse"},
         {[](MapData& map) { map.questsData[0].awards[0].resourceType = "x"; }, "unknown resource \"x\""},
+        {[](MapData& map) { map.questsData[0].tasks = map.questsData[0].awards; }, "would store a currency"},
         {[](MapData& map) { map.tiles[0].sector = 0; }, "(1, 0) is in no sector"},
         {[](MapData& map) { map.tiles[0].sector = 3; }, "sector 2 has no tiles"},
     };

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "game/foundation/identity/constants.h"
 #include "game/foundation/identity/id_to_guid_converter.h"
 #include "game/foundation/settings/buildings_settings.h"
 #include "game/map/level_file/map_data.h"
@@ -35,6 +36,15 @@ Fault ItemsFault(const MapData::Items& items) {
     return {};
 }
 
+/// For what a building stores, which cannot be a currency of the wallet.
+Fault GoodsFault(const MapData::Items& items) {
+    using namespace Constants::ResourceConstant;
+    for (const MapData::ResourceItemData& item : items) {
+        if (item.resourceType == CoinGuid || item.resourceType == CrystalGuid) return "would store a currency";
+    }
+    return ItemsFault(items);
+}
+
 Fault BuildingFault(const MapData& map, const MapData::BuildingData& building, const BuildingsSettings& settings) {
     const Hex hex = building.Position();
     if (!MapData::At(map.tiles, hex)) return "stands on no tile";
@@ -49,9 +59,9 @@ Fault BuildingFault(const MapData& map, const MapData::BuildingData& building, c
     if (quest && kind != BuildingTypes::Quest) return "has the record of a quest site";
     if (MapData::At(map.mountainsData, hex) && kind != BuildingTypes::Mountains) return "has the record of mountains";
 
-    if (warehouse) return ItemsFault(warehouse->resourcesOnInit);
+    if (warehouse) return GoodsFault(warehouse->resourcesOnInit);
     if (!quest) return {};
-    const Fault inTasks = ItemsFault(quest->tasks);
+    const Fault inTasks = GoodsFault(quest->tasks);
     return inTasks ? inTasks : ItemsFault(quest->awards);
 }
 
