@@ -8,6 +8,7 @@
 #include "game/hud/hint/hint_popup.h"
 #include "game/hud/hint/rewarded_ad.h"
 #include "game/kit/kit.h"
+#include "game/progression/inventory/inventory_item.h"
 #include "game/progression/investor/investor_feature.h"
 #include "game/screens/investor/investor_popup_rewards.h"
 #include "game/screens/item_promotion.h"
@@ -37,7 +38,9 @@ InvestorPopup& InvestorPopup::Build(GameObject& object) {
 
     kit::Heading(window.body, "Items that please him");
     ItemPromotion::AddTo(window.body, InventoryItemType::InvestorMoneyBonus, InventoryItemType::InvestorCrystalsChance)
-        .ItemRequested.Subscribe(&popup, [&popup](InventoryItem& item) { popup.offerOfflinePopup->Show(item); });
+        .ItemRequested.Subscribe(&popup, [&popup](InventoryItem& item) {
+            if (!item.IsMaxLevel()) popup.offerOfflinePopup->Show(item);
+        });
     popup.hintPopup = HintPopup::AddTo(object);
     return popup;
 }
