@@ -37,8 +37,6 @@ const std::map<std::string, int> kRewards{{"coins", 1034}, {"crystals", 202}, {"
 constexpr const char* kSpareLevels[] = {"Level 17", "Level 40"};
 
 constexpr int kTilesPaidAtStart = 8;
-/// A map coin comes every ten seconds, so this adds about a third to a player's income.
-constexpr float kMapCoinAward = 0.06f;
 
 /// Shares a total among the levels by their sectors, but for those that name their own share.
 template <class Own>
@@ -147,7 +145,7 @@ private:
         files["settings/" + palette + ".json"] = Lines(PaletteFile(outline), 2) + '\n';
         sectors.Set(outline.name, SectorRows(prices));
         goals.Set(outline.name, GoalRows(itsGoals));
-        upgrades.Set(outline.name, UpgradeRows(ListUpgrades(outline, forecast, quota.upgrades)));
+        upgrades.Set(outline.name, UpgradeRows(ListUpgrades(outline, forecast, prices, quota.upgrades)));
 
         const Hex city = continent.firstSale.to;
         const int tilePrice =

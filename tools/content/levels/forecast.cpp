@@ -61,8 +61,12 @@ int Collection::BuildingLevel(const Recipe& recipe) const {
 }
 
 int Collection::PriceBonus(const Recipe& recipe) const {
-    const int level = ItemLevel(recipe.item);
-    return level == 0 ? 0 : ItemSettings(recipe.item).levels[level - 1].bonus;
+    return Bonus(recipe.item);
+}
+
+int Collection::Bonus(const std::string& item) const {
+    const int level = ItemLevel(item);
+    return level == 0 ? 0 : ItemSettings(item).levels[level - 1].bonus;
 }
 
 int Forecast::Level(const Recipe& recipe, int sector) const {
@@ -82,6 +86,11 @@ double Forecast::CoinsPerMinute(int sector) const {
         coins += UnitsPerMinute(recipe, sector) * recipe.price * (1 + bonus);
     }
     return coins;
+}
+
+double Forecast::SpendablePerMinute(int sector) const {
+    const double mapCoins = kMapCoinsPerMinute * kMapCoinAward * (1 + collection.Bonus("item_money_box") / 100.0);
+    return CoinsPerMinute(sector) * (1 + mapCoins);
 }
 
 int Rounded(double amount) {

@@ -18,11 +18,16 @@ public:
     int BuildingLevel(const Recipe& recipe) const;
     /// In percent.
     int PriceBonus(const Recipe& recipe) const;
+    int Bonus(const std::string& item) const;
 
 private:
     std::map<std::string, int> cards;
     int levelsPlayed;
 };
+
+/// A map coin pays this many minutes of the cities' income, and one comes every ten seconds.
+constexpr float kMapCoinAward = 0.06f;
+constexpr double kMapCoinsPerMinute = 6;
 
 /// What a steady player makes and earns on a continent once it is open up to a sector.
 struct Forecast {
@@ -32,7 +37,10 @@ struct Forecast {
     /// The level to which the good's buildings have been raised.
     int Level(const Recipe& recipe, int sector) const;
     double UnitsPerMinute(const Recipe& recipe, int sector) const;
+    /// From the cities alone.
     double CoinsPerMinute(int sector) const;
+    /// With the map coins, whose award follows the cities' income.
+    double SpendablePerMinute(int sector) const;
 };
 
 /// To two significant digits, and at least 1.

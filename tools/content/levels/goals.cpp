@@ -18,7 +18,6 @@ constexpr int kMostCoinsAsked = 370000;
 /// The part of a sector's time that one counting goal takes, and the most minutes.
 constexpr double kCountingShare = 0.75;
 constexpr double kLongestCount = 7;
-constexpr double kRocketMinutes = 1.5;
 
 /// Within a sector goals come up in this order.
 constexpr std::array kOrder{OpenBuilding,
@@ -42,8 +41,7 @@ struct SectorGoals {
     int sector;
     std::vector<Building> here = forecast.continent.In(sector, sector);
     std::vector<Building> soFar = forecast.continent.In(1, sector);
-    double minutes =
-        std::min(kCountingShare * outline.minutes / outline.sectors, kLongestCount) / (sector == 1 ? 2 : 1);
+    double minutes = std::min(kCountingShare * outline.SectorMinutes(), kLongestCount) / (sector == 1 ? 2 : 1);
 
     static int Count(const std::vector<Building>& buildings, const std::string& id) {
         return static_cast<int>(std::ranges::count(buildings, id, &Building::id));
@@ -135,7 +133,7 @@ std::vector<Goal> ClosingGoals(const Outline& outline, const Forecast& forecast)
         // The source may go on feeding its own chain.
         const double rate = forecast.UnitsPerMinute(**cargo, outline.sectors) / 2;
         goals.push_back(
-            {.type = SendNResourcesToRocket, .n = Rounded(rate * kRocketMinutes), .resource = (*cargo)->good});
+            {.type = SendNResourcesToRocket, .n = Rounded(rate * Outline::kRocketMinutes), .resource = (*cargo)->good});
     }
     for (Goal& goal : goals) goal.sector = outline.sectors;
     return goals;

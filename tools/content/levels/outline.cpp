@@ -12,8 +12,12 @@ void Outline::Fields(JsonFields& f) {
     f("goals", goals)("upgrades", upgrades)("dearestUpgrade", dearestUpgrade);
     f("lastPrices", lastPrices)("coinRewards", coinRewards);
     f.Check(sectors >= 3 && tiles >= 20 * sectors, "a level needs three sectors, and twenty tiles for each");
-    f.Check(minutes > 0 && !shape.empty() && !goods.empty() && land.size() == 2,
+    f.Check(minutes > kRocketMinutes * rocketGoals && !shape.empty() && !goods.empty() && land.size() == 2,
             "a level needs minutes, a shape, goods and two land colours");
+}
+
+double Outline::SectorMinutes() const {
+    return (minutes - kRocketMinutes * rocketGoals) / (sectors - 0.5);
 }
 
 std::vector<Outline> ReadOutlines() {

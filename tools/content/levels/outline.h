@@ -30,6 +30,12 @@ struct Outline {
     std::vector<game::SectorInfo> lastPrices;
     std::vector<game::GoalInfo> coinRewards;
 
+    /// How long each of the rocket's goals should take, once all is open.
+    static constexpr double kRocketMinutes = 1.5;
+
+    /// How long a sector after the first should take: the first is half of that, and the rocket comes on top.
+    double SectorMinutes() const;
+
     void Fields(JsonFields& f);
 };
 

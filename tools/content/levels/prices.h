@@ -14,7 +14,9 @@ std::vector<game::SectorInfo> PriceSectors(const Outline& outline, const Forecas
 /// Upgrades come in sets of three for speed and one for trade.
 constexpr int kUpgradesInSet = 4;
 
-/// In the order of their prices, spread evenly over the sectors, each for a good that is made by then.
-std::vector<game::LevelUpgradeItem> ListUpgrades(const Outline& outline, const Forecast& forecast, int count);
+/// In the order of their prices, spread evenly over the sectors, each for a good that is made by then. They take what
+/// the sectors' prices leave of the coins that a sector should cost.
+std::vector<game::LevelUpgradeItem> ListUpgrades(const Outline& outline, const Forecast& forecast,
+                                                 const std::vector<game::SectorInfo>& prices, int count);
 
 }  // namespace tanwick::content
