@@ -5,10 +5,13 @@
 // TANWICK_DAMAGE_ROUNDS=N adds N random cuts and random bytes to every target; TANWICK_DAMAGE_SEED picks them.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,12 +19,17 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/host/preferences.h"
 #include "game/foundation/prefs/player_prefs_service.h"
+#include "game/progression/chests/shop_chest_controller.h"
 #include "game/progression/inventory/inventory_feature.h"
 #include "game/sdk/config/game_config.h"
 #include "game/sdk/zandor_wrapper.h"
@@ -38,8 +46,8 @@ constexpr std::array kDamages{Damage::Truncated, Damage::ZeroFilled, Damage::Wro
                               Damage::Negative,  Damage::Overflow,   Damage::NotANumber, Damage::LongText};
 
 std::string_view NameOf(Damage damage) {
-    constexpr std::array names{"truncated", "zero-filled",  "wrong type", "huge",  "negative",
-                               "overflow",  "not a number", "long text",  "random"};
+    constexpr std::array names{"Truncated", "ZeroFilled", "WrongType", "Huge",  "Negative",
+                               "Overflow",  "NotANumber", "LongText",  "Random"};
     return names.at(static_cast<std::size_t>(damage));
 }
 
@@ -153,15 +161,54 @@ std::optional<JsonValue> Damaged(const JsonValue& value, Damage damage) {
 }
 
 /// Whether a reader is bound to see this damage: a JSON record that no longer parses, or holds numbers out of
-/// range. A number that is merely large, or a text that was cut where it still reads, may be a good value.
-bool MustBeNoticed(const JsonValue& original, Damage damage) {
+/// range where `strictWithin`. A number that is merely large, or a text that was cut where it still reads, may be a
+/// good value. So may a member of a remote catalogue, whose reader may take the default of a member that it
+/// cannot use.
+bool MustBeNoticed(const JsonValue& original, Damage damage, bool strictWithin = true) {
     const auto* text = original.If<std::string>();
     if (!text || !ParsedJson(*text)) return false;
+    if (damage == Damage::Overflow || damage == Damage::NotANumber) return strictWithin;
     return damage != Damage::Huge && damage != Damage::Negative && damage != Damage::Random;
+}
+
+/// Root passes over the modes of files; without that power in its effective set it heeds them, until undone.
+std::function<void()> HeedFileModes() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> held{};
+    syscall(SYS_capget, &header, held.data());
+    auto heeding = held;
+    heeding[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &header, heeding.data());
+    return [header, held]() mutable { syscall(SYS_capset, &header, held.data()); };
+}
+
+std::function<void()> MakeReadOnly(const fs::path& folder) {
+    constexpr auto kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(folder, kWrite, fs::perm_options::remove);
+    const std::function<void()> undo = HeedFileModes();
+    return [folder, undo] {
+        undo();
+        fs::permissions(folder, kWrite, fs::perm_options::add);
+    };
+}
+
+/// Every write that would grow a file fails, as on a full disk.
+std::function<void()> FillTheDisk() {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    return [usual] { setrlimit(RLIMIT_FSIZE, &usual); };
 }
 
 class DamagedDataTest : public GameTest {
 protected:
+    /// The damages of one kind: one of each, or the random ones that were asked for.
+    static std::vector<Damage> Damages(Damage kind) {
+        return std::vector<Damage>(kind == Damage::Random ? RandomRounds() : 1, kind);
+    }
+
     /// The lines of this run that warn of `name`, claimed so that the fixture does not count them.
     static int ClaimLinesNaming(std::string_view name) {
         auto& history = Global<LogHistory>();
@@ -183,15 +230,24 @@ protected:
         }
     }
 
-    /// A save made by playing: a tile bought, a link, an item, a running offer, a chest opened.
-    void PlayASave() {
-        Launch({.map = {"forest* city* . .:2", "mountains"}});
-        TapHex({2, 0});
-        DragLink({0, 0}, {1, 0});
+    /// A save made by playing: a tile bought and a link on a small level, an item, a running offer, a chest opened.
+    /// The shipped levels need no remote values.
+    void PlayASave(bool onASmallLevel = true) {
+        if (onASmallLevel) {
+            Launch({.map = {"forest* city* . .:2", "mountains"}});
+            TapHex({2, 0});
+            DragLink({0, 0}, {1, 0});
+        } else {
+            Launch();
+        }
         Service<InventoryFeature>().GetItem(InventoryItemType::CoinWatch)->LevelUp();
         const auto now = static_cast<std::int64_t>(host.UtcSeconds());
         Prefs().SetString("ActiveOffer_tanwick_offer_start", std::to_string(now + 3600));
-        PlayerPrefsService::SetTimeOpenCommonChestFree("01/01/2027 10:00:00");
+        const std::time_t opened = now;
+        std::tm parts{};
+        std::array<char, 64> text{};
+        std::strftime(text.data(), text.size(), "%m/%d/%Y %H:%M:%S", gmtime_r(&opened, &parts));
+        PlayerPrefsService::SetTimeOpenCommonChestFree(text.data());
         PlayerPrefsService::SetIndexCommonChest(3);
         // What a later level would have written.
         for (const char* key : {PrefsKeys::CURRENT_LEVEL_INDEX, PrefsKeys::CURRENT_LEVEL_NOT_CYCLED_INDEX,
@@ -241,15 +297,18 @@ protected:
     JsonValue saved;
 };
 
-TEST_F(DamagedDataTest, EachSavedKeyFallsBackAloneAndIsNamed) {
+class DamagedKeyTest : public DamagedDataTest, public testing::WithParamInterface<Damage> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedKeyTest, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+TEST_P(DamagedKeyTest, EachSavedKeyFallsBackAloneAndIsNamed) {
+    if (Damages(GetParam()).empty()) GTEST_SKIP() << "TANWICK_DAMAGE_ROUNDS is not set";
     PlayASave();
     const JsonValue steady = SteadyKeys();
-    const int rounds = RandomRounds();
     int cases = 0;
     for (const auto& [key, value] : *saved.If<JsonValue::Object>()) {
-        std::vector<Damage> damages(kDamages.begin(), kDamages.end());
-        damages.insert(damages.end(), rounds, Damage::Random);
-        for (const Damage damage : damages) {
+        for (const Damage damage : Damages(GetParam())) {
             const std::optional<JsonValue> damaged = Damaged(value, damage);
             if (!damaged) continue;
             ++cases;
@@ -274,7 +333,197 @@ TEST_F(DamagedDataTest, EachSavedKeyFallsBackAloneAndIsNamed) {
             if (HasFailure()) return;
         }
     }
-    EXPECT_GT(cases, 100);
+    EXPECT_GT(cases, 0);
+    EXPECT_GE(saved.If<JsonValue::Object>()->size(), 25U);
+}
+
+/// Collects remote keys with their values; a JSON-valued one as its built-in default, when asked for.
+struct RemoteKeys {
+    JsonValue* keys;
+    bool withJson;
+
+    void operator()(std::string_view key, const auto& field) const { keys->Set(key, JsonValue(field)); }
+    void operator()(const RemoteJson& field) const {
+        if (withJson) keys->Set(field.Key(), Resources::ReadText(fmt::format("remote/{}.json", field.Key())));
+    }
+};
+
+/// The delivered value of every remote key, as its built-in default.
+JsonValue DeliveredDefaults() {
+    JsonValue delivered = JsonValue::Object{};
+    QuillonGameConfig().VisitKeys(RemoteKeys{&delivered, true});
+    return delivered;
+}
+
+/// The plain keys as the game took them in.
+JsonValue PlainKeysInUse() {
+    JsonValue used = JsonValue::Object{};
+    QuillonGameConfig(ZandorWrapper::ConfigManager().GetConfig()).VisitKeys(RemoteKeys{&used, false});
+    return used;
+}
+
+TEST_P(DamagedKeyTest, EachRemoteKeyFallsBackAloneAndIsNamed) {
+    if (Damages(GetParam()).empty()) GTEST_SKIP() << "TANWICK_DAMAGE_ROUNDS is not set";
+    const JsonValue delivered = DeliveredDefaults();
+    const JsonValue defaults = [&] {
+        WriteDataFile("remote-config.json", delivered.Text());
+        StartApplication();
+        Launch();
+        return PlainKeysInUse();
+    }();
+    for (const auto& [key, value] : *delivered.If<JsonValue::Object>()) {
+        for (const Damage damage : Damages(GetParam())) {
+            const std::optional<JsonValue> damaged = Damaged(value, damage);
+            if (!damaged) continue;
+            SCOPED_TRACE(fmt::format("\"{}\" {}", key, NameOf(damage)));
+            JsonValue remote = delivered;
+            remote.Set(key, *damaged);
+            WriteDataFile("remote-config.json", remote.Text());
+
+            StartApplication();
+            Launch();
+            RunFor(5s);
+            ExpectLines(fmt::format("\"{}\"", key), MustBeNoticed(value, damage, false));
+            const JsonValue used = PlainKeysInUse();
+            for (const auto& [other, held] : *defaults.If<JsonValue::Object>()) {
+                if (other != key) EXPECT_EQ(*used.Find(other), held) << other << " was not kept";
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
+struct FileDamage {
+    std::string file;
+    /// Answers the damaged contents; none puts a folder in the file's place.
+    std::function<std::optional<std::string>(const std::string&)> damage;
+};
+
+/// Each file of the data folder, each damaged in each way.
+std::vector<FileDamage> FileDamages() {
+    std::vector<FileDamage> cases;
+    for (const char* file :
+         {"prefs.json", "prefs.json.bak", "remote-config.json", "settings.json", "analytics.jsonl", "store.json"}) {
+        const bool keyed = std::string_view(file).starts_with("prefs") || std::string_view(file).starts_with("remote");
+        for (const Damage damage : kDamages) {
+            // Numbers and texts within the preferences and the remote values are the damage of their keys.
+            if (keyed && damage != Damage::Truncated && damage != Damage::ZeroFilled && damage != Damage::Random) {
+                continue;
+            }
+            if (damage == Damage::Random) {
+                for (int round = 0; round < RandomRounds(); ++round) {
+                    cases.push_back({file, [](const std::string& text) { return RandomlyDamaged(text); }});
+                }
+            } else {
+                cases.push_back({file, [damage](const std::string& text) { return DamagedText(text, damage); }});
+            }
+        }
+        cases.push_back({file, [](const std::string&) { return std::nullopt; }});
+    }
+    return cases;
+}
+
+TEST_F(DamagedDataTest, EachFileOfTheDataFolderCostsOnlyItself) {
+    PlayASave(false);
+    WriteDataFile("settings.json", R"({"ads": {"interstitialGapSeconds": 60}, "store": {"available": true}})");
+    WriteDataFile("remote-config.json", R"({"priceEpicChest": 200})");
+    // Two purchases, so that the ledger has a backup.
+    const std::string ledger = R"({"payments":1,"owned":[],"unconfirmed":[]})";
+    WriteDataFile("store.json.bak", ledger);
+    WriteDataFile("store.json", ledger);
+    const JsonValue steady = SteadyKeys();
+    const auto files = [&] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : fs::directory_iterator(options.dataDir)) {
+            if (entry.is_regular_file()) contents[entry.path().filename()] = ReadDataFile(entry.path().filename());
+        }
+        return contents;
+    }();
+
+    for (const FileDamage& damaged : FileDamages()) {
+        for (const auto& [name, text] : files) {
+            fs::remove_all(options.dataDir / name);
+            WriteDataFile(name, text);
+        }
+        const std::optional<std::string> contents = damaged.damage(files.at(damaged.file));
+        if (contents && *contents == files.at(damaged.file)) continue;
+        SCOPED_TRACE(damaged.file + (contents ? " damaged" : " a folder"));
+        const fs::path path = options.dataDir / damaged.file;
+        fs::remove(path);
+        if (contents) {
+            WriteDataFile(damaged.file, *contents);
+        } else {
+            fs::create_directory(path);
+        }
+        // The backup is read only when the file is missing.
+        if (damaged.file == "prefs.json.bak") fs::remove(options.dataDir / "prefs.json");
+
+        StartApplication();
+        Launch();
+        RunFor(12s);
+        EXPECT_LE(ClaimLinesNaming(damaged.file), 2) << "lines that name it";
+        if (damaged.file != "prefs.json.bak") ExpectKept(steady, "");
+        EXPECT_EQ(ZandorWrapper::ConfigManager().GetConfig().priceEpicChest,
+                  damaged.file == "remote-config.json" ? 350 : 200);
+        application->Quit();
+        EXPECT_EQ(ClaimLinesNaming(damaged.file), 0);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(DamagedDataTest, AFullDiskOrAReadOnlyFolderLosesOnlyWhatCouldNotBeWritten) {
+    PlayASave();
+    const JsonValue steady = SteadyKeys();
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full disk");
+        const std::string before = ReadDataFile("prefs.json");
+        StartApplication();
+        Launch();
+        const std::function<void()> undo = readOnly ? MakeReadOnly(options.dataDir) : FillTheDisk();
+        RunFor(12s);
+        player.StayAway(5);
+        RunFor(2s);
+        application->Quit();
+        undo();
+        ExpectError("Cannot save");
+        ClaimLinesNaming("analytics");
+
+        EXPECT_EQ(ReadDataFile("prefs.json"), before);
+        StartApplication();
+        Launch();
+        ExpectKept(steady, "");
+        application->Quit();
+    }
+}
+
+struct ClockCase {
+    std::string_view name;
+    double back;
+};
+
+TEST_F(DamagedDataTest, AClockSetBackPaysNothingAndHoldsNothingForEver) {
+    PlayASave();
+    for (const ClockCase clock : {ClockCase{"a day", 86'400}, {"a year", 365 * 86'400.0}, {"to 1970", 1.8e9}}) {
+        SCOPED_TRACE(clock.name);
+        WriteDataFile("prefs.json", saved.Text());
+        host.utcAtStart -= clock.back;
+        StartApplication();
+        Launch();
+        const int coins = Coins();
+        RunFor(3s);
+        EXPECT_FALSE(Sees("WHILE AWAY"));
+        EXPECT_LE(Coins(), coins + 100);
+
+        const auto now = static_cast<std::int64_t>(host.UtcSeconds());
+        const std::string offerEnd = Prefs().GetString("ActiveOffer_tanwick_offer_start");
+        EXPECT_THAT(std::stoll(offerEnd), testing::AllOf(testing::Gt(now), testing::Le(now + 7200)));
+        EXPECT_FALSE(Service<ShopChestController>().ShopCommonChestController().IsFreeChestAvailable());
+        host.Pass(25 * 3600);
+        RunFrames();
+        EXPECT_TRUE(Service<ShopChestController>().ShopCommonChestController().IsFreeChestAvailable());
+        application->Quit();
+        host.utcAtStart += clock.back;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ int AlarmOfflineClock::SecondsLeft() const {
 }
 
 void AlarmOfflineClock::Start(int duration) {
+    // An end further away than the whole duration was stored before the clock was set back.
+    if (isLaunched && unixTargetSeconds - Time::UtcSeconds() > duration) isLaunched = false;
     if (!isLaunched) {
         unixTargetSeconds = Time::UtcSeconds() + duration;
         endTime.SetValue(std::to_string(unixTargetSeconds));
