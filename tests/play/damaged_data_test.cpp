@@ -277,8 +277,9 @@ protected:
         WriteDataFile("prefs.json", saved.Text());
         PlayTwice();
         JsonValue steady = JsonValue::Object{};
+        const JsonValue after = JsonValue::Parse(Prefs().ToJson());
         for (const auto& [key, value] : *saved.If<JsonValue::Object>()) {
-            const JsonValue* now = JsonValue::Parse(Prefs().ToJson()).Find(key);
+            const JsonValue* now = after.Find(key);
             if (now && *now == value) steady.Set(key, value);
         }
         application->Quit();
@@ -288,7 +289,8 @@ protected:
     void ExpectKept(const JsonValue& steady, std::string_view except) {
         const JsonValue now = JsonValue::Parse(Prefs().ToJson());
         for (const auto& [key, value] : *steady.If<JsonValue::Object>()) {
-            if (key == except) continue;
+            // The income is measured afresh, and damaged items change it.
+            if (key == except || key == PrefsKeys::GPM_KEY) continue;
             const JsonValue* kept = now.Find(key);
             EXPECT_TRUE(kept && *kept == value) << key << " was lost or changed";
         }
