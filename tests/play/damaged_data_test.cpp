@@ -42,8 +42,8 @@ namespace fs = std::filesystem;
 
 enum class Damage { Truncated, ZeroFilled, WrongType, Huge, Negative, Overflow, NotANumber, LongText, Random };
 
-constexpr std::array kDamages{Damage::Truncated, Damage::ZeroFilled, Damage::WrongType,  Damage::Huge,
-                              Damage::Negative,  Damage::Overflow,   Damage::NotANumber, Damage::LongText};
+constexpr std::array kDamages{Damage::Truncated, Damage::ZeroFilled, Damage::WrongType, Damage::Huge,  Damage::Negative,
+                              Damage::Overflow,  Damage::NotANumber, Damage::LongText,  Damage::Random};
 
 std::string_view NameOf(Damage damage) {
     constexpr std::array names{"Truncated", "ZeroFilled", "WrongType", "Huge",  "Negative",
@@ -259,10 +259,15 @@ protected:
         RunFor(2s);
         application->Quit();
         saved = JsonValue::Parse(ReadDataFile("prefs.json"));
+        savedAt = host.UtcSeconds();
     }
+
+    /// Each case starts when the save was made, so that the countdowns in it run no further than in one case.
+    void BackToTheSave() { host.utcAtStart += savedAt - host.UtcSeconds(); }
 
     /// Starts on what is in the data folder, plays a little and quits, and then starts again.
     void PlayTwice(const std::function<void()>& betweenTheRuns = {}) {
+        BackToTheSave();
         StartApplication();
         Launch();
         RunFor(12s);
@@ -297,6 +302,7 @@ protected:
     }
 
     JsonValue saved;
+    double savedAt = 0;
 };
 
 class DamagedKeyTest : public DamagedDataTest, public testing::WithParamInterface<Damage> {};
@@ -320,6 +326,7 @@ TEST_P(DamagedKeyTest, EachSavedKeyFallsBackAloneAndIsNamed) {
             WriteDataFile("prefs.json", save.Text());
             fs::remove(options.dataDir / "prefs.json.bak");
 
+            BackToTheSave();
             StartApplication();
             Launch();
             RunFor(12s);
@@ -460,6 +467,7 @@ TEST_F(DamagedDataTest, EachFileOfTheDataFolderCostsOnlyItself) {
         // The backup is read only when the file is missing.
         if (damaged.file == "prefs.json.bak") fs::remove(options.dataDir / "prefs.json");
 
+        BackToTheSave();
         StartApplication();
         Launch();
         RunFor(12s);
