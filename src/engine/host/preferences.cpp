@@ -1,6 +1,7 @@
 #include "engine/host/preferences.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -22,17 +23,24 @@ Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
 }
 
 template <class T>
-const T* Preferences::Find(std::string_view key) const {
+const T* Preferences::Find(std::string_view key) {
     const auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == values.end()) return nullptr;
+    if (const T* value = std::get_if<T>(&found->second)) return value;
+    Log::Error("[Prefs] \"{}\" is damaged and is deleted: it holds {} where {} is expected", key,
+               std::holds_alternative<int>(found->second) ? "a number" : "a text",
+               std::is_same_v<T, int> ? "a number" : "a text");
+    values.erase(found);
+    changed = true;
+    return nullptr;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const {
+int Preferences::GetInt(std::string_view key, int fallback) {
     const auto* value = Find<int>(key);
     return value ? *value : fallback;
 }
 
-std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     const auto* value = Find<std::string>(key);
     return value ? *value : std::string(fallback);
 }
@@ -90,6 +98,7 @@ bool Preferences::Read(const std::string& text) {
     const auto object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object()) return false;
 
+    // A value of the wrong type costs only its own key: the rest is newer than the backup.
     Values read;
     for (const auto& [key, value] : object.items()) {
         if (value.is_string()) {
@@ -97,7 +106,9 @@ bool Preferences::Read(const std::string& text) {
         } else if (IsInt(value)) {
             read[key] = value.get<int>();
         } else {
-            return false;
+            Log::Error("[Prefs] \"{}\" is damaged and is deleted: {} is neither a text nor a 32-bit integer", key,
+                       value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(0, 40));
+            changed = true;
         }
     }
     values = std::move(read);

@@ -19,9 +19,10 @@ class Preferences {
 public:
     explicit Preferences(std::filesystem::path path);
 
-    /// A key that is missing, or holds the other kind of value, gives the fallback.
-    int GetInt(std::string_view key, int fallback = 0) const;
-    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// A key that is missing gives the fallback. So does one that holds the other kind of value, which is damaged:
+    /// it is logged and deleted.
+    int GetInt(std::string_view key, int fallback = 0);
+    std::string GetString(std::string_view key, std::string_view fallback = {});
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
 
@@ -44,7 +45,7 @@ private:
     using Values = std::map<std::string, Value, std::less<>>;
 
     template <class T>
-    const T* Find(std::string_view key) const;
+    const T* Find(std::string_view key);
     void Set(std::string_view key, Value value);
     bool Read(const std::string& text);
 

@@ -35,8 +35,26 @@ TEST_F(PreferencesTest, WhatWasFlushedSurvivesAKillAndNothingElse) {
     EXPECT_EQ(Prefs().GetInt("Coins"), -5);
     EXPECT_EQ(Prefs().GetString("State"), "{\"name\":\"é\"}\n");
     EXPECT_FALSE(Prefs().Has("Gone"));
+}
+
+TEST_F(PreferencesTest, AKeyOfTheWrongKindIsDeletedAlone) {
+    Prefs().SetInt("Coins", -5);
+    Prefs().SetString("State", "{}");
     EXPECT_EQ(Prefs().GetInt("State", 3), 3);
     EXPECT_EQ(Prefs().GetString("Coins", "none"), "none");
+    ExpectError("\"State\" is damaged");
+    ExpectError("\"Coins\" is damaged");
+    EXPECT_FALSE(Prefs().Has("State") || Prefs().Has("Coins"));
+
+    for (const std::string_view damage : {"2.5", "4294967298", "null", "true", "[1]"}) {
+        SCOPED_TRACE(damage);
+        WriteDataFile("prefs.json", fmt::format(R"({{"Level": {}, "Coins": 7}})", damage));
+        StartApplication();
+        ExpectError("\"Level\" is damaged");
+        EXPECT_FALSE(Prefs().Has("Level"));
+        EXPECT_EQ(Prefs().GetInt("Coins"), 7);
+        EXPECT_FALSE(std::filesystem::exists(options.dataDir / "prefs.json.damaged-1"));
+    }
 }
 
 TEST_F(PreferencesTest, AreFlushedAfterTheFocusLostAndQuitHandlers) {
@@ -70,8 +88,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheBackupUsed) {
     }
 
     int number = 0;
-    for (const std::string damage :
-         {R"({"Level": 2, "Sta)", "", "[1]", R"({"Level": 2.5})", R"({"Level": 4294967298})"}) {
+    for (const std::string& damage :
+         {std::string(R"({"Level": 2, "Sta)"), std::string(), std::string("[1]"), std::string("{\0\0\0}", 5)}) {
         SCOPED_TRACE(damage);
         WriteDataFile("prefs.json", damage);
         StartApplication();

@@ -15,8 +15,10 @@ constexpr std::int64_t kNoCountdown = -1;
 std::int64_t ReadEndTime(const StringPref& pref) {
     if (!pref.IsSet()) return kNoCountdown;
     const auto seconds = ParseInt64(pref.Value());
-    if (!seconds) LogDamagedSave(pref.Key(), "expected a time in seconds");
-    return seconds.value_or(kNoCountdown);
+    if (seconds) return *seconds;
+    LogDamagedSave(pref.Key(), "expected a time in seconds");
+    pref.Delete();
+    return kNoCountdown;
 }
 
 }  // namespace
@@ -33,6 +35,8 @@ int AlarmOfflineClock::SecondsLeft() const {
 }
 
 void AlarmOfflineClock::Start(int duration) {
+    // An end further away than the whole duration was stored before the clock was set back.
+    if (isLaunched && unixTargetSeconds - Time::UtcSeconds() > duration) isLaunched = false;
     if (!isLaunched) {
         unixTargetSeconds = Time::UtcSeconds() + duration;
         endTime.SetValue(std::to_string(unixTargetSeconds));

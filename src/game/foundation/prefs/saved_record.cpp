@@ -5,7 +5,7 @@
 namespace tanwick::game {
 
 void LogDamagedSave(std::string_view key, std::string_view problem) {
-    Log::Error("[Save] \"{}\" is damaged and is ignored: {}", key, problem);
+    Log::Error("[Save] \"{}\" is damaged and is deleted: {}", key, problem);
 }
 
 }  // namespace tanwick::game

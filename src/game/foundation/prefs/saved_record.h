@@ -9,9 +9,11 @@
 
 namespace tanwick::game {
 
+/// Says that the record under `key` is passed over.
 void LogDamagedSave(std::string_view key, std::string_view problem);
 
-/// The record saved under a key. A damaged one is logged and counts as absent, so that it cannot stop the game.
+/// The record saved under a key. A damaged one is logged and deleted, so that it cannot stop the game and is not
+/// met again.
 template <class Record>
 std::optional<Record> LoadRecord(const StringPref& pref) {
     const std::string text = pref.Value();
@@ -20,6 +22,7 @@ std::optional<Record> LoadRecord(const StringPref& pref) {
         return Json::FromJson<Record>(text);
     } catch (const JsonError& error) {
         LogDamagedSave(pref.Key(), error.what());
+        pref.Delete();
         return std::nullopt;
     }
 }

@@ -5,7 +5,11 @@
 namespace tanwick::game {
 
 void HexData::Fields(JsonFields& f) {
+    // Far beyond any map, and near enough that the third coordinate, and a step from there, are still integers.
+    constexpr int kFarthest = 1 << 20;
     f("q", q)("r", r);
+    const auto near = [](int coordinate) { return -kFarthest <= coordinate && coordinate <= kFarthest; };
+    f.Check(near(q) && near(r), "a hex on a map");
 }
 
 void PlayStateData::Connection::Fields(JsonFields& f) {

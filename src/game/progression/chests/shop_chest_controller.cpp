@@ -29,12 +29,15 @@ std::string NowAsText() {
     return {text.data(), std::strftime(text.data(), text.size(), kTimeFormat, gmtime_r(&now, &parts))};
 }
 
-/// A text that is no time, such as the "0" of a new installation, means never.
-bool CheckTime(float intervalHours, const std::string& stored) {
+/// A text that is no time, such as the "0" of a new installation, means never. A time still to come was stored
+/// before the clock was set back, and counts as now, so that the wait is never longer than the interval.
+bool CheckTime(float intervalHours, const std::string& stored, void (*restamp)(const std::string&)) {
     std::tm parts{};
     const char* end = strptime(stored.c_str(), kTimeFormat, &parts);
     if (!end || *end != '\0') return true;
-    return static_cast<float>((Time::Utc() - static_cast<double>(timegm(&parts))) / 3600) >= intervalHours;
+    const double hoursAgo = (Time::Utc() - static_cast<double>(timegm(&parts))) / 3600;
+    if (hoursAgo < 0) restamp(NowAsText());
+    return static_cast<float>(hoursAgo) >= intervalHours;
 }
 
 }  // namespace
@@ -65,11 +68,13 @@ float ShopCommonChestController::FreeChestReplenishInterval() const {
 }
 
 bool ShopCommonChestController::IsFreeChestAvailable() const {
-    return CheckTime(FreeChestReplenishInterval(), PlayerPrefsService::TimeOpenCommonChestFree());
+    return CheckTime(FreeChestReplenishInterval(), PlayerPrefsService::TimeOpenCommonChestFree(),
+                     PlayerPrefsService::SetTimeOpenCommonChestFree);
 }
 
 bool ShopCommonChestController::IsFreeChestForAdsAvailable() const {
-    return CheckTime(REWARD_INTERVAL, PlayerPrefsService::TimeOpenCommonChestReward());
+    return CheckTime(REWARD_INTERVAL, PlayerPrefsService::TimeOpenCommonChestReward(),
+                     PlayerPrefsService::SetTimeOpenCommonChestReward);
 }
 
 bool ShopCommonChestController::IsFreeChestAdAvailable() const {

@@ -39,38 +39,7 @@ private:
 
 QuillonGameConfig QuillonGameConfig::From(const JsonValue& delivered) {
     QuillonGameConfig config;
-    const KeyReader take(delivered);
-    take("mapChestRewards", config.mapChestRewards);
-    take("inventoryStartIndex", config.inventoryStartIndex);
-    take("timeToStartInactiveInter", config.timeToStartInactiveInter);
-    take("abIsSectorBarOn", config.abIsSectorBarOn);
-    take(config.levelChain);
-    take("speedBoostTimeSecond", config.speedBoostTimeSecond);
-    take("extraIncomeBoostTimeSecond", config.extraIncomeBoostTimeSecond);
-    take(config.investorInfoJson);
-    take("offlineEarningPercentFromGpm", config.offlineEarningPercentFromGpm);
-    take("offlineRewardMultiplayer", config.offlineRewardMultiplayer);
-    take("offerDelaySeconds", config.offerDelaySeconds);
-    take(config.jsonCommonChest);
-    take(config.jsonEpicChest);
-    take("priceEpicChest", config.priceEpicChest);
-    take("priceCommonChest", config.priceCommonChest);
-    take("timeIntervalFreeChest", config.timeIntervalFreeChest);
-    take(config.offersData);
-    take("isBannerEnabled", config.isBannerEnabled);
-    take("goalsGuideOpenHexesStartCount", config.goalsGuideOpenHexesStartCount);
-    take("totalCountOffers", config.totalCountOffers);
-    take("countOffersInMainScreen", config.countOffersInMainScreen);
-    take("tilesStepPriceCoef", config.tilesStepPriceCoef);
-    take("tilesStartPriceCoef", config.tilesStartPriceCoef);
-    take("starsFromOfflineEarningsCoef", config.starsFromOfflineEarningsCoef);
-    take(config.levelGoalsJson);
-    take(config.levelUpgradesJson);
-    take(config.maxItemCardToCrystalExchangeRate);
-    take(config.levelSectorInfoJson);
-    take("some_param", config.some_param);
-    take("other_param", config.other_param);
-    take("string_param", config.string_param);
+    config.VisitKeys(KeyReader(delivered));
     return config;
 }
 

@@ -48,6 +48,42 @@ struct QuillonGameConfig : ZandorWrapperGameConfig {
     /// A key that `delivered` lacks, or holds in the wrong type, keeps its default; the latter is logged.
     static QuillonGameConfig From(const JsonValue& delivered);
 
+    /// Calls `take(name, field)` for each plain key and `take(field)` for each JSON-valued one, in declaration order.
+    template <class Visitor>
+    void VisitKeys(const Visitor& take) {
+        take("mapChestRewards", mapChestRewards);
+        take("inventoryStartIndex", inventoryStartIndex);
+        take("timeToStartInactiveInter", timeToStartInactiveInter);
+        take("abIsSectorBarOn", abIsSectorBarOn);
+        take(levelChain);
+        take("speedBoostTimeSecond", speedBoostTimeSecond);
+        take("extraIncomeBoostTimeSecond", extraIncomeBoostTimeSecond);
+        take(investorInfoJson);
+        take("offlineEarningPercentFromGpm", offlineEarningPercentFromGpm);
+        take("offlineRewardMultiplayer", offlineRewardMultiplayer);
+        take("offerDelaySeconds", offerDelaySeconds);
+        take(jsonCommonChest);
+        take(jsonEpicChest);
+        take("priceEpicChest", priceEpicChest);
+        take("priceCommonChest", priceCommonChest);
+        take("timeIntervalFreeChest", timeIntervalFreeChest);
+        take(offersData);
+        take("isBannerEnabled", isBannerEnabled);
+        take("goalsGuideOpenHexesStartCount", goalsGuideOpenHexesStartCount);
+        take("totalCountOffers", totalCountOffers);
+        take("countOffersInMainScreen", countOffersInMainScreen);
+        take("tilesStepPriceCoef", tilesStepPriceCoef);
+        take("tilesStartPriceCoef", tilesStartPriceCoef);
+        take("starsFromOfflineEarningsCoef", starsFromOfflineEarningsCoef);
+        take(levelGoalsJson);
+        take(levelUpgradesJson);
+        take(maxItemCardToCrystalExchangeRate);
+        take(levelSectorInfoJson);
+        take("some_param", some_param);
+        take("other_param", other_param);
+        take("string_param", string_param);
+    }
+
     int some_param = 0;
     float other_param = 2;
     std::string string_param;

@@ -22,7 +22,8 @@ void RemoteJson::Visit(const std::function<void(const JsonValue&)>& read) const 
             if (!delivered) delivered = JsonValue::Parse(*deliveredText);
             return read(*delivered);
         } catch (const JsonError& fault) {
-            ReportBadRemoteValue(key, fault);
+            // Several owners may read the same value, and each in several scenes: one line says it.
+            if (reported.insert(fault.what()).second) ReportBadRemoteValue(key, fault);
         }
     }
 

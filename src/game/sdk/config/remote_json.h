@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,7 @@ private:
     std::optional<std::string> deliveredText;
     mutable std::optional<JsonValue> delivered;
     mutable std::optional<JsonValue> builtIn;
+    mutable std::set<std::string, std::less<>> reported;
 };
 
 /// Logs that a delivered value is passed over.
