@@ -76,9 +76,9 @@ TEST_P(MonkeyTest, TheLevelCanStillBeFinished) {
     Play(1, {"--monkey", std::to_string(run.seconds), "--seed", std::to_string(run.seed)});
 }
 
+// Seed 17 leaves a window over the map while the tutorial shows a drag.
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
                          testing::Values(MonkeyRun{1}, MonkeyRun{2}, MonkeyRun{3},
-                                         // Leaves a window over the map while the tutorial shows a drag.
                                          MonkeyRun{.seed = 17, .seconds = 600}, MonkeyRun{.seed = 4, .levelsBefore = 2},
                                          MonkeyRun{.seed = 7, .levelsBefore = 1}),
                          [](const testing::TestParamInfo<MonkeyRun>& info) {
