@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <iostream>
 #include <string>
 
 #include <fmt/format.h>
@@ -56,7 +55,10 @@ protected:
         RunFor(15s);
     }
 
-    static Footprint Measure() { return {HeapInUse(), CountObjects(Root()), Global<TaskScheduler>().Count()}; }
+    static Footprint Measure() {
+        return {HeapInUse(), CountObjects(Root()) + CountObjects(Scenes().Persistent()),
+                Global<TaskScheduler>().Count()};
+    }
 };
 
 TEST_F(LevelChangeMemoryTest, TwentyLevelChangesLeaveMemoryWhereItWas) {
@@ -75,12 +77,11 @@ TEST_F(LevelChangeMemoryTest, TwentyLevelChangesLeaveMemoryWhereItWas) {
     const Footprint twentieth = Measure();
     ASSERT_EQ(PlayerPrefsService::ContinentNumber(), 21);
 
-    std::cout << "after the second change: " << second.Describe() << "\nafter the twentieth: " << twentieth.Describe()
-              << '\n';
-    EXPECT_EQ(twentieth.objects, second.objects);
-    EXPECT_LE(twentieth.tasks, second.tasks + 2);
+    const std::string change = "from " + second.Describe() + " to " + twentieth.Describe();
+    EXPECT_EQ(twentieth.objects, second.objects) << change;
+    EXPECT_LE(twentieth.tasks, second.tasks + 2) << change;
     // Less than what one level's scene holds by far.
-    EXPECT_LE(twentieth.heapBytes, second.heapBytes + 64 * 1024);
+    EXPECT_LE(twentieth.heapBytes, second.heapBytes + 64 * 1024) << change;
 }
 
 }  // namespace
