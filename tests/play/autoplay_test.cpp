@@ -2,20 +2,23 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "support/engine_test.h"
+#include "game/foundation/signals.h"
+#include "game/map/sectors/map_sectors.h"
+#include "support/game_test.h"
 #include "support/process.h"
 
-namespace tanwick {
+namespace tanwick::game {
 namespace {
 
 using nlohmann::json;
 
-class AutoplayTest : public EngineTest {
+class AutoplayTest : public GameTest {
 protected:
-    /// Plays from an empty data folder, and expects each level to be finished without an error.
+    /// Plays from the data folder, empty at first, and expects each level to be finished without an error.
     std::vector<json> Play(int levels, std::vector<std::string> more = {}) {
         more.insert(more.begin(),
                     {"tanwick-autoplay", "--data-dir", options.dataDir, "--levels", std::to_string(levels)});
@@ -26,6 +29,18 @@ protected:
         EXPECT_EQ(std::ssize(results), levels);
         for (const json& result : results) EXPECT_TRUE(result["finished"] == true && result["errors"] == 0) << result;
         return results;
+    }
+
+    /// Leaves a save at the start of a later level, as finishing the earlier ones in the game does. It has none of
+    /// the cards that those levels would have given, which the items need from the sixth level on.
+    void FinishLevels(int count) {
+        CompleteGuides();
+        Launch();
+        for (int finished = 0; finished < count; ++finished) {
+            Service<SignalBus>().Fire(TryFinishLevelSignal{Service<MapSectors>().MaxSector()});
+            WaitForNextScene();
+        }
+        application->Quit();
     }
 };
 
@@ -47,13 +62,28 @@ TEST_F(AutoplayTest, TheFirstThreeLevelsNeverLeaveThePlayerIdleForLong) {
     for (const json& result : Play(3)) EXPECT_LE(result["longestWaitSeconds"].get<int>(), 120) << result;
 }
 
-class MonkeyTest : public AutoplayTest, public testing::WithParamInterface<int> {};
+struct MonkeyRun {
+    int seed;
+    int levelsBefore = 0;
+    int seconds = 120;
+};
+
+class MonkeyTest : public AutoplayTest, public testing::WithParamInterface<MonkeyRun> {};
 
 TEST_P(MonkeyTest, TheLevelCanStillBeFinished) {
-    Play(1, {"--monkey", "120", "--seed", std::to_string(GetParam())});
+    const MonkeyRun run = GetParam();
+    if (run.levelsBefore > 0) FinishLevels(run.levelsBefore);
+    Play(1, {"--monkey", std::to_string(run.seconds), "--seed", std::to_string(run.seed)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3));
+// Seed 17 leaves a window over the map while the tutorial shows a drag.
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
+                         testing::Values(MonkeyRun{1}, MonkeyRun{2}, MonkeyRun{3},
+                                         MonkeyRun{.seed = 17, .seconds = 600}, MonkeyRun{.seed = 4, .levelsBefore = 2},
+                                         MonkeyRun{.seed = 7, .levelsBefore = 1}),
+                         [](const testing::TestParamInfo<MonkeyRun>& info) {
+                             return fmt::format("Seed{}AfterLevel{}", info.param.seed, info.param.levelsBefore);
+                         });
 
 }  // namespace
-}  // namespace tanwick
+}  // namespace tanwick::game

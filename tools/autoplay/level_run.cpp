@@ -46,6 +46,12 @@ std::string DescribeWait() {
                               Coins(), Look<GPMService>().GPM());
 }
 
+/// A drag or a zoom of the tutorial's hand is meant for the map, which a window may have covered meanwhile.
+bool IsHandBehindAWindow() {
+    const std::optional<drive::Hand> hand = drive::ShownHand();
+    return hand && hand->gesture != drive::Hand::Gesture::Tap && IsMapCovered();
+}
+
 }  // namespace
 
 bool AwaitLevel(Player& player) {
@@ -74,8 +80,9 @@ LevelResult LevelRun::Play() {
 }
 
 bool LevelRun::Act() {
-    if (player.Tap("Overlay/Close")) return false;
-    if (player.FollowHand()) return true;
+    // An ad covers the tutorial's hand too.
+    if (player.Tap("Ads/Overlay/SafeArea/Panel/Close")) return false;
+    if (!IsHandBehindAWindow() && player.FollowHand()) return true;
     if (IsMapCovered()) {
         Uncover(player);
         return false;

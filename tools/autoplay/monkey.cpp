@@ -1,5 +1,6 @@
 #include "autoplay/monkey.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/context.h"
@@ -16,10 +17,19 @@ Vec2 AnyPoint(Random& random) {
 }
 
 /// Blind taps would seldom get further than the first window.
-void TapAnyButton(Player& player, Random& random) {
+std::optional<Vec2> AnyButton(Random& random) {
     std::vector<VisibleItem> buttons = ListVisibleItems();
     std::erase_if(buttons, [](const VisibleItem& item) { return !item.button || !item.tappable; });
-    if (!buttons.empty()) player.Tap(buttons[random.Range(0, static_cast<int>(buttons.size()))].rect.Center());
+    if (buttons.empty()) return std::nullopt;
+    return buttons[random.Range(0, static_cast<int>(buttons.size()))].rect.Center();
+}
+
+/// As an impatient finger does: the second tap lands before the first has had its effect.
+void TapTwiceAtOnce(Player& player, Vec2 point) {
+    player.Press(point);
+    player.Lift(point);
+    player.Press(point);
+    player.Lift(point);
 }
 
 void TouchWithTwoFingers(Player& player, Vec2 first, Vec2 second) {
@@ -34,12 +44,18 @@ void DoAnything(Player& player, Random& random) {
     const Vec2 here = AnyPoint(random);
     const Vec2 there = AnyPoint(random);
     const int roll = random.Range(0, 100);
-    if (roll < 35) return player.Tap(here);
-    if (roll < 55) return TapAnyButton(player, random);
-    if (roll < 75) return player.Drag(here, there);
-    if (roll < 83) return player.Wheel(here, random.Range(-3.f, 3.f));
-    if (roll < 88) return TouchWithTwoFingers(player, here, there);
-    if (roll < 90) return player.StayAway(random.Range(1.f, 600.f));
+    if (roll < 30) return player.Tap(here);
+    if (roll < 50) {
+        if (const std::optional<Vec2> button = AnyButton(random)) player.Tap(*button);
+        return;
+    }
+    if (roll < 55) return TapTwiceAtOnce(player, AnyButton(random).value_or(here));
+    if (roll < 71) return player.Drag(here, there);
+    if (roll < 79) return player.Wheel(here, random.Range(-3.f, 3.f));
+    if (roll < 83) return TouchWithTwoFingers(player, here, there);
+    if (roll < 85) return player.StayAway(random.Range(1.f, 600.f));
+    // The back key of a phone.
+    if (roll < 91) return player.PressKey(Key::Escape);
     player.FollowHand();
 }
 
