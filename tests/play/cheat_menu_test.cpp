@@ -195,12 +195,14 @@ TEST(CryptoTest, ReadsWhatItWritesAndTrustsNoStoredLength) {
     EXPECT_EQ(morvik::Crypto::DecryptStringAES(settings.password, settings.secret, settings.salt), "pässword");
 
     using namespace std::string_view_literals;
+    // NOLINTBEGIN(bugprone-string-literal-with-embedded-nul): the zeros are the point
     const std::pair<std::string_view, const char*> cases[] = {
         {"\x10\0"sv, "Stream did not contain properly formatted byte array"},
         {"\x10\0\0\0short"sv, "Did not read byte array properly"},
         {"\xFF\xFF\xFF\xFFminus"sv, "Did not read byte array properly"},
         {"\x01\0\0\0x0123456789abcdef"sv, "initialisation vector"},
     };
+    // NOLINTEND(bugprone-string-literal-with-embedded-nul)
     for (const auto& [bytes, message] : cases) {
         EXPECT_THAT([&] { morvik::Crypto::DecryptStringAES(Cipher::ToBase64(bytes), "secret", "salt"); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));

@@ -154,6 +154,7 @@ TEST_F(ChestsTest, TheShippedPacksKeepToWhatIsAnnouncedAndComeRoundAgain) {
     for (const bool epic : {false, true}) {
         const FillingChest& announced = epic ? Service<CardSettings>().epicChest : Service<CardSettings>().commonChest;
         std::vector<const ChestItems*> packs;
+        packs.reserve(400);
         std::set<std::string> ids;
         std::size_t entries = 0;
         for (int i = 0; i < 400; ++i) packs.push_back(epic ? &model.GetEpicPack() : &model.GetCommonPack());

@@ -21,6 +21,7 @@ constexpr Hex kRocket{1, 0};
 /// One goal for each of these sums of coins, of which the player has 100.
 FixtureLevel LevelWith(const std::vector<int>& sums, const std::string& rocket = "rocket*") {
     std::vector<std::string> goals;
+    goals.reserve(sums.size());
     for (const int sum : sums) {
         goals.push_back(fmt::format(
             R"({{"type": "AccumulateNCoins", "targetValueN": {}, "reward": {{"currency": "{}", "amount": 7}}}})", sum,

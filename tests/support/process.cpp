@@ -20,14 +20,16 @@ Process::Process(std::vector<std::string> command) {
     const std::string programs = std::filesystem::canonical("/proc/self/exe").parent_path();
     command.insert(command.begin(), {"env", "--chdir=/", fmt::format("PATH={}:{}", programs, std::getenv("PATH"))});
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
     int toChild[2];
     int fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0 || (id = fork()) < 0) {
-        throw std::runtime_error("Cannot start a process");
-    }
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+        throw std::runtime_error("Cannot make pipes");
+    id = fork();
+    if (id < 0) throw std::runtime_error("Cannot start a process");
     if (id == 0) {
         // Even a test that crashes leaves nothing running.
         prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -29,6 +29,7 @@ void Require(bool holds, const char* problem) {
 }  // namespace
 
 Key::Key(std::string_view secret, std::string_view salt, int iterations) {
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it
     const int made = PKCS5_PBKDF2_HMAC_SHA1(secret.data(), SizeOf(secret), In(salt), SizeOf(salt), iterations,
                                             SizeOf(bytes), Out(bytes));
     Require(made == 1, "The key cannot be derived");

@@ -19,8 +19,9 @@ std::string Shortest(Number value) {
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     Number value{};
-    const char* end = text.data() + text.size();
-    const auto read = std::from_chars(text.data(), end, value);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto read = std::from_chars(begin, end, value);
     if (read.ec != std::errc{} || read.ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

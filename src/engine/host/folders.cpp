@@ -18,7 +18,7 @@ fs::path PathFromEnvironment(const char* variable) {
     return value ? value : "";
 }
 
-const fs::path& Made(const fs::path& folder) {
+fs::path Made(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw std::system_error(error, fmt::format("Cannot use the data folder {}", folder.string()));

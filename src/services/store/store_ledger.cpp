@@ -44,7 +44,7 @@ std::optional<PurchaseEvent> StoreLedger::Pay(const ProductDefinition& product) 
     next.payments = SaturatingAdd(next.payments, 1);
     // With the time in it, an id does not come round again after a lost ledger.
     const std::string id = fmt::format("{}-{}", Time::UtcSeconds(), next.payments);
-    const Entry entry{{product.id, product.kind, "test-receipt-" + id, id}};
+    Entry entry{{product.id, product.kind, "test-receipt-" + id, id}};
 
     next.unconfirmed.push_back(entry);
     if (product.kind != ProductKind::Consumable) next.owned.push_back(entry);

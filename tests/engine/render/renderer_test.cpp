@@ -89,7 +89,7 @@ TEST_F(RendererTest, FogDissolvesWithoutTouchingTheMaterialItShared) {
     const int whole = PixelsCovered();
 
     own.SetFloat(Material::kPower, Material::kFullPower / 2);
-    EXPECT_NEAR(PixelsCovered(), whole / 2, whole / 4);
+    EXPECT_NEAR(PixelsCovered(), whole / 2.0, whole / 4.0);
     own.SetFloat(Material::kPower, Material::kFullPower);
     EXPECT_EQ(PixelsCovered(), 0);
     EXPECT_EQ(shared->Float(Material::kPower), 0);

@@ -113,6 +113,7 @@ private:
         const auto sweeps = Share(kSweeps - static_cast<int>(firstSweeps), outlines,
                                   [&](auto& o) { return &o == &outlines[0] ? 2 : 0; });
         std::vector<GoalQuota> quotas;
+        quotas.reserve(outlines.size());
         for (std::size_t i = 0; i < outlines.size(); ++i)
             quotas.push_back({counts[i], sets[i] * kUpgradesInSet, sweeps[i]});
         return quotas;

@@ -105,8 +105,9 @@ void VertexArray::Bind() const {
 void Attribute(unsigned location, int count, Scalar scalar, std::size_t stride, std::size_t offset, Step step) {
     const bool bytes = scalar == Scalar::UnitByte;
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        location, count, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes, static_cast<GLsizei>(stride),
+        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL takes the offset so
     glVertexAttribDivisor(location, step == Step::PerInstance ? 1 : 0);
 }
 

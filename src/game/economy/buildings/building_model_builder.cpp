@@ -29,6 +29,7 @@ std::unique_ptr<BuildingModel> BuildingModelBuilder::BuildMine(const Data& data)
 std::unique_ptr<BuildingModel> BuildingModelBuilder::BuildFactory(const Data& data) const {
     const auto& recipe = *data.GetCustomData<FactoryCustomData>();
     std::vector<IResourceGenerator::Input> inputs;
+    inputs.reserve(recipe.inResourceData.size());
     for (const auto& input : recipe.inResourceData) inputs.push_back({Public(input.resource), input.exchangeCount});
     return BuildProducer(data, std::move(inputs), Public(recipe.outResource));
 }

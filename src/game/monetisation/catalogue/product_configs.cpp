@@ -12,6 +12,7 @@ void ProductId::Fields(JsonFields& f) {
 
 std::vector<services::StoreSpecificId> ProductConfig::GetIDs() const {
     std::vector<services::StoreSpecificId> ids;
+    ids.reserve(storeSpecific.size());
     for (const ProductId& id : storeSpecific) ids.push_back({id.sku, {id.store}});
     return ids;
 }

@@ -106,6 +106,7 @@ void InventoryFeature::CardAddOrRemove(InventoryCardStorage& storage, int /*amou
 
 void InventoryFeature::ItemOnOnUpgradeOrExistsChanged() {
     std::vector<InventoryItemData> levels;
+    levels.reserve(items.size());
     for (const InventoryItem& item : items) levels.push_back({item.Settings().guid, item.Level()});
     dataLayer.SetItems(std::move(levels));
     dataLayer.Serialize();

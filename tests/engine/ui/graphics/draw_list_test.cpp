@@ -84,7 +84,7 @@ TEST_F(DrawListTest, AFillShowsItsShareFromItsOwnSide) {
     for (const auto& [method, box] : cases) {
         image.SetFillMethod(method);
         EXPECT_EQ(PaintedBox(), box) << static_cast<int>(method);
-        EXPECT_NEAR(PaintedArea(), 200 * 200 / 4, 1);
+        EXPECT_NEAR(PaintedArea(), 200.0 * 200 / 4, 1);
     }
 }
 

@@ -77,7 +77,7 @@ std::array<Rect, 4> AroundHole(const Rect& whole, const Rect& hole) {
 Triangles::Rgba Premultiplied(Color color, float opacity) {
     const float alpha = Clamp01(color.a) * opacity;
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
