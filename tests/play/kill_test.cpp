@@ -335,7 +335,7 @@ TEST_F(KillTest, AtRandomMomentsOnOneFolderLosesNothingThatWasSaved) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         switch (upTo(3)) {
             case 1:
-                KillAutoplay([](const FileChange&, int) { return false; }, std::chrono::milliseconds(upTo(8000)));
+                KillAutoplay([](const FileChange&, int) { return false; }, std::chrono::milliseconds(upTo(5000)));
                 break;
             case 2: {
                 // Each level ends with a save of eight steps.
