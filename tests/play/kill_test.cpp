@@ -79,7 +79,7 @@ public:
     explicit MomentChooser(Moment moment) : moment(moment) {}
 
     void Arm() { armed = true; }
-    bool operator()(const FileChange& change, int) {
+    bool operator()(const FileChange& change) {
         if (!armed) return false;
         if (moment.step == Moment::Analytics) {
             if (change.file == ".") ++finished;
@@ -334,15 +334,14 @@ TEST_F(KillTest, AtRandomMomentsOnOneFolderLosesNothingThatWasSaved) {
     for (int kill = 1; kill <= count && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         switch (upTo(3)) {
-            case 1:
-                KillAutoplay([](const FileChange&, int) { return false; }, std::chrono::milliseconds(upTo(5000)));
-                break;
+            case 1: KillAutoplay([](const FileChange&) { return false; }, std::chrono::milliseconds(upTo(5000))); break;
             case 2: {
                 // Each level ends with a save of eight steps.
                 const int number = upTo(16);
-                KillAutoplay([&, saves = 0](const FileChange& change,
-                                            int) mutable { return IsSave(change) && ++saves == number; },
-                             kLongestLevel);
+                const auto choose = [&, saves = 0](const FileChange& change) mutable {
+                    return IsSave(change) && ++saves == number;
+                };
+                KillAutoplay(choose, kLongestLevel);
                 break;
             }
             default: {

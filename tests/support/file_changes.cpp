@@ -1,6 +1,5 @@
 #include "support/file_changes.h"
 
-#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <utility>
@@ -185,7 +184,7 @@ void FileChanges::Follow() {
             }
             if (file) {
                 const FileChange change{call->name, *file};
-                const bool killNow = killBefore(change, static_cast<int>(Changes().size()) + 1);
+                const bool killNow = killBefore(change);
                 Record(change, killNow);
                 if (killNow) {
                     kill(process, SIGKILL);

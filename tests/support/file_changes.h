@@ -24,7 +24,7 @@ struct FileChange {
 /// SIGKILL just before the change that `killBefore` picks: a kill at any moment of a save, on demand.
 class FileChanges {
 public:
-    using Chooser = std::function<bool(const FileChange& change, int number)>;
+    using Chooser = std::function<bool(const FileChange& change)>;
 
     FileChanges(pid_t process, std::filesystem::path folder, Chooser killBefore);
     FileChanges(const FileChanges&) = delete;
