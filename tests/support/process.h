@@ -24,6 +24,7 @@ public:
     /// Without its line feed; empty at the end of the output.
     std::string ReadLine();
     void Signal(int number) const;
+    pid_t Id() const { return id; }
 
     /// Ends the input and waits. Answers the exit status, or minus the signal that killed it.
     int Finish();
