@@ -1,9 +1,10 @@
 #include "bench/benchmarks.h"
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kMebibyte = 1024.0 * 1024.0;
+constexpr int kLongestLaunchFrames = 60 * 60;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -44,7 +46,7 @@ Renderer& MakeRenderer() {
 
 /// Runs `body` with the benchmark's state, and turns what it throws into a failed benchmark.
 template <class Body>
-void Guarded(benchmark::State& state, Body body) {
+void ReportingErrors(benchmark::State& state, Body body) {
     try {
         body();
     } catch (const std::exception& error) {
@@ -53,7 +55,7 @@ void Guarded(benchmark::State& state, Body body) {
 }
 
 void LogicAndLayout(benchmark::State& state, Cases& cases, MapSize size) {
-    Guarded(state, [&] {
+    ReportingErrors(state, [&] {
         const Case& played = cases.Of(size);
         Session session(played);
         session.WarmUp();
@@ -63,7 +65,7 @@ void LogicAndLayout(benchmark::State& state, Cases& cases, MapSize size) {
 }
 
 void HeapAllocationsPerFrame(benchmark::State& state, Cases& cases) {
-    Guarded(state, [&] {
+    ReportingErrors(state, [&] {
         Session session(cases.Of(MapSize::Shipped));
         session.WarmUp();
         const std::uint64_t before = HeapAllocations();
@@ -74,7 +76,7 @@ void HeapAllocationsPerFrame(benchmark::State& state, Cases& cases) {
 }
 
 void DrawCallsZoomedOut(benchmark::State& state, Cases& cases) {
-    Guarded(state, [&] {
+    ReportingErrors(state, [&] {
         Session session(cases.Of(MapSize::Shipped));
         session.WarmUp();
         session.ZoomOut();
@@ -91,7 +93,7 @@ void DrawCallsZoomedOut(benchmark::State& state, Cases& cases) {
 
 /// The frame is read back into memory, which waits for the drawing to end.
 void WholeFrame(benchmark::State& state, Cases& cases) {
-    Guarded(state, [&] {
+    ReportingErrors(state, [&] {
         Session session(cases.Of(MapSize::Shipped));
         session.WarmUp();
         Renderer& renderer = MakeRenderer();
@@ -105,7 +107,7 @@ void WholeFrame(benchmark::State& state, Cases& cases) {
 
 /// From nothing to the first picture: the application, the GL context and the renderer, the first scene's frame.
 void LaunchToFirstFrame(benchmark::State& state, Cases& cases) {
-    Guarded(state, [&] {
+    ReportingErrors(state, [&] {
         const Case& played = cases.Of(MapSize::Shipped);
         for (auto _ : state) {
             std::optional<Session> session(std::in_place, played);
@@ -121,22 +123,24 @@ void LaunchToFirstFrame(benchmark::State& state, Cases& cases) {
 
 /// The frames from the one that replaces the first scene by the level's to the one after which the level plays.
 void BuildLevelScene(benchmark::State& state, Cases& cases) {
-    Guarded(state, [&] {
+    ReportingErrors(state, [&] {
         const Case& played = cases.Of(MapSize::Shipped);
+        const auto isPlaying = [] {
+            const auto* core = Scenes().FindComponent<game::CoreBehaviour>();
+            return core && core->IsPlaying();
+        };
         for (auto _ : state) {
-            state.PauseTiming();
             Session session(played);
             game::StartGame();
-            while (Scenes().ActiveName() != game::kGameplayScene) session.player.WaitFrames();
             double seconds = 0;
-            for (int frame = 0; !Scenes().FindComponent<game::CoreBehaviour>()->IsPlaying(); ++frame) {
-                if (frame > 600) throw std::runtime_error("the level did not start");
+            for (int frame = 0; !isPlaying(); ++frame) {
+                if (frame > kLongestLaunchFrames) throw std::runtime_error("the level did not start");
+                const bool isBuilt = Scenes().ActiveName() == game::kGameplayScene;
                 const Clock::time_point start = Clock::now();
                 session.player.WaitFrames();
-                seconds += SecondsSince(start);
+                if (isBuilt || Scenes().ActiveName() == game::kGameplayScene) seconds += SecondsSince(start);
             }
             state.SetIterationTime(seconds);
-            state.ResumeTiming();
         }
     });
 }
@@ -150,7 +154,7 @@ std::string ReadAll(int descriptor) {
 
 /// In a process of its own, which has never loaded GL nor played another case.
 void ResidentMemory(benchmark::State& state, Cases& cases) {
-    Guarded(state, [&] {
+    ReportingErrors(state, [&] {
         cases.Of(MapSize::Shipped);
         double bytes = 0;
         for (auto _ : state) {
