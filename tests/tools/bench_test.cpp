@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -26,10 +28,18 @@ TEST(BenchTest, RunsEveryBenchmarkOnce) {
                                               "LaunchToFirstFrame", "BuildLevelScene/manual_time"}));
 }
 
-TEST(BenchTest, RefusesAnUnknownOption) {
-    Process bench({"tanwick-bench", "--benchmark_nonsense=1"});
-    EXPECT_NE(bench.Finish(), 0);
-    EXPECT_THAT(bench.Errors(), testing::HasSubstr("--benchmark_nonsense"));
+TEST(BenchTest, FailsOnABadOptionAndOnAssetsItCannotUse) {
+    Process unknown({"tanwick-bench", "--benchmark_nonsense=1"});
+    EXPECT_NE(unknown.Finish(), 0);
+    EXPECT_THAT(unknown.Errors(), testing::HasSubstr("--benchmark_nonsense"));
+
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "tanwick-bench-no-assets";
+    std::filesystem::create_directories(empty);
+    Process unusable({"tanwick-bench", "--assets", empty.string(), "--benchmark_filter=^LogicAndLayout$"});
+    std::string output;
+    for (std::string line; !(line = unusable.ReadLine()).empty();) output += line + '\n';
+    EXPECT_NE(unusable.Finish(), 0);
+    EXPECT_THAT(output, testing::HasSubstr("levelChain.json"));
 }
 
 }  // namespace

@@ -44,18 +44,19 @@ Renderer& MakeRenderer() {
     return Global<Renderer>();
 }
 
-/// Runs `body` with the benchmark's state, and turns what it throws into a failed benchmark.
+/// Runs `body`, and turns what it throws into a failed benchmark, which the program's exit status tells of.
 template <class Body>
-void ReportingErrors(benchmark::State& state, Body body) {
+void ReportingErrors(benchmark::State& state, Cases& cases, Body body) {
     try {
         body();
     } catch (const std::exception& error) {
+        cases.NoteFailure();
         state.SkipWithError(error.what());
     }
 }
 
 void LogicAndLayout(benchmark::State& state, Cases& cases, MapSize size) {
-    ReportingErrors(state, [&] {
+    ReportingErrors(state, cases, [&] {
         const Case& played = cases.Of(size);
         Session session(played);
         session.WarmUp();
@@ -65,7 +66,7 @@ void LogicAndLayout(benchmark::State& state, Cases& cases, MapSize size) {
 }
 
 void HeapAllocationsPerFrame(benchmark::State& state, Cases& cases) {
-    ReportingErrors(state, [&] {
+    ReportingErrors(state, cases, [&] {
         Session session(cases.Of(MapSize::Shipped));
         session.WarmUp();
         const std::uint64_t before = HeapAllocations();
@@ -76,7 +77,7 @@ void HeapAllocationsPerFrame(benchmark::State& state, Cases& cases) {
 }
 
 void DrawCallsZoomedOut(benchmark::State& state, Cases& cases) {
-    ReportingErrors(state, [&] {
+    ReportingErrors(state, cases, [&] {
         Session session(cases.Of(MapSize::Shipped));
         session.WarmUp();
         session.ZoomOut();
@@ -93,7 +94,7 @@ void DrawCallsZoomedOut(benchmark::State& state, Cases& cases) {
 
 /// The frame is read back into memory, which waits for the drawing to end.
 void WholeFrame(benchmark::State& state, Cases& cases) {
-    ReportingErrors(state, [&] {
+    ReportingErrors(state, cases, [&] {
         Session session(cases.Of(MapSize::Shipped));
         session.WarmUp();
         Renderer& renderer = MakeRenderer();
@@ -107,7 +108,7 @@ void WholeFrame(benchmark::State& state, Cases& cases) {
 
 /// From nothing to the first picture: the application, the GL context and the renderer, the first scene's frame.
 void LaunchToFirstFrame(benchmark::State& state, Cases& cases) {
-    ReportingErrors(state, [&] {
+    ReportingErrors(state, cases, [&] {
         const Case& played = cases.Of(MapSize::Shipped);
         for (auto _ : state) {
             std::optional<Session> session(std::in_place, played);
@@ -123,7 +124,7 @@ void LaunchToFirstFrame(benchmark::State& state, Cases& cases) {
 
 /// The frames from the one that replaces the first scene by the level's to the one after which the level plays.
 void BuildLevelScene(benchmark::State& state, Cases& cases) {
-    ReportingErrors(state, [&] {
+    ReportingErrors(state, cases, [&] {
         const Case& played = cases.Of(MapSize::Shipped);
         const auto isPlaying = [] {
             const auto* core = Scenes().FindComponent<game::CoreBehaviour>();
@@ -154,7 +155,7 @@ std::string ReadAll(int descriptor) {
 
 /// In a process of its own, which has never loaded GL nor played another case.
 void ResidentMemory(benchmark::State& state, Cases& cases) {
-    ReportingErrors(state, [&] {
+    ReportingErrors(state, cases, [&] {
         cases.Of(MapSize::Shipped);
         double bytes = 0;
         for (auto _ : state) {

@@ -18,12 +18,17 @@ public:
     std::filesystem::path Folder(MapSize size) const;
     const std::filesystem::path& Program() const { return program; }
 
+    void NoteFailure() { hasFailed = true; }
+    /// Whether a benchmark has failed.
+    bool HasFailed() const { return hasFailed; }
+
 private:
     std::filesystem::path program;
     std::filesystem::path scratch;
     std::filesystem::path assets;
     std::optional<Case> shipped;
     std::optional<Case> fourfold;
+    bool hasFailed = false;
 };
 
 /// The benchmarks of the game's speed and memory on these cases.

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         bench::RegisterBenchmarks(cases);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        return EXIT_SUCCESS;
+        return cases.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return commandLine.exit(help);
     } catch (const CLI::ParseError& error) {
