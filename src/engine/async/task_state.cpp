@@ -25,7 +25,11 @@ void TaskState::Fail(std::exception_ptr exception) {
 
 void TaskState::Await(TaskState& awaited, bool exclusive) {
     if (awaited.status != Status::Running) return OnAwaitedEnded(awaited);
-    awaited.waiters.push_back(shared_from_this());
+    if (awaited.firstWaiter) {
+        awaited.moreWaiters.push_back(shared_from_this());
+    } else {
+        awaited.firstWaiter = shared_from_this();
+    }
     if (exclusive && awaited.owner == owner) awaited.stepOf = shared_from_this();
 }
 
@@ -38,7 +42,9 @@ void TaskState::End(Status outcome) {
     if (status != Status::Running) return;
     status = IsAbandoned() ? Status::Cancelled : outcome;
     stepOf.reset();
-    for (const auto& waiter : std::exchange(waiters, {})) {
+    const std::shared_ptr<TaskState> first = std::move(firstWaiter);
+    if (first && first->IsRunning()) first->OnAwaitedEnded(*this);
+    for (const auto& waiter : std::exchange(moreWaiters, {})) {
         if (waiter->IsRunning()) waiter->OnAwaitedEnded(*this);
     }
 }

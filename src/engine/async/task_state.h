@@ -53,7 +53,9 @@ private:
     Lifeline owner;
     std::vector<Lifeline> tokens;
     std::shared_ptr<TaskState> stepOf;
-    std::vector<std::shared_ptr<TaskState>> waiters;
+    /// Nearly every task has one waiter at most, which is kept without allocating.
+    std::shared_ptr<TaskState> firstWaiter;
+    std::vector<std::shared_ptr<TaskState>> moreWaiters;
     std::exception_ptr error;
     bool errorTaken = false;
 };

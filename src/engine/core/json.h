@@ -91,7 +91,10 @@ struct JsonCodec<T> {
         record = std::move(fresh);
     }
     static JsonValue Write(const T& record) {
-        JsonValue object = JsonValue::Object{};
+        // Room for the members of most records at once.
+        JsonValue::Object members;
+        members.reserve(4);
+        JsonValue object = std::move(members);
         JsonFields fields(object);
         const_cast<T&>(record).Fields(fields);  // Writing only looks at the members.
         return object;
@@ -170,9 +173,10 @@ struct JsonListCodec {
         }
     }
     static JsonValue Write(const std::vector<T>& list) {
-        JsonValue array = JsonValue::Array{};
-        for (const T& item : list) array.Append(ItemCodec::Write(item));
-        return array;
+        JsonValue::Array items;
+        items.reserve(list.size());
+        for (const T& item : list) items.push_back(ItemCodec::Write(item));
+        return items;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "engine/core/json_value.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -107,6 +109,53 @@ std::string Write(const JsonValue& value, const Spacing& spacing, const WriteChi
     return "null";
 }
 
+/// Most texts in a save are names and GUIDs, which need no escaping; the others take the long way.
+void AppendQuoted(const std::string& text, std::string& out) {
+    const bool plain = std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += Quoted(text);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+/// The same as `Write` without spacing, into one text: the preferences are written so every few seconds.
+void AppendCompact(const JsonValue& value, std::string& out) {
+    if (const auto* flag = value.If<bool>()) {
+        out += *flag ? "true" : "false";
+    } else if (const auto* integer = value.If<std::int64_t>()) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, *integer).ptr);
+    } else if (const auto* real = value.If<double>()) {
+        out += RealText(*real);
+    } else if (const auto* text = value.If<std::string>()) {
+        AppendQuoted(*text, out);
+    } else if (const auto* items = value.If<JsonValue::Array>()) {
+        out += '[';
+        for (const JsonValue& item : *items) {
+            if (&item != &items->front()) out += ',';
+            AppendCompact(item, out);
+        }
+        out += ']';
+    } else if (const auto* members = value.If<JsonValue::Object>()) {
+        out += '{';
+        for (const auto& member : *members) {
+            if (&member != &members->front()) out += ',';
+            AppendQuoted(member.key, out);
+            out += ':';
+            AppendCompact(member.value, out);
+        }
+        out += '}';
+    } else {
+        out += "null";
+    }
+}
+
 std::string OneLine(const JsonValue& value) {
     return Write(value, {.afterComma = " ", .afterColon = " "}, OneLine);
 }
@@ -138,7 +187,9 @@ JsonValue JsonValue::Parse(std::string_view text) {
 }
 
 std::string JsonValue::Text() const {
-    return Write(*this, {}, [](const JsonValue& child) { return child.Text(); });
+    std::string text;
+    AppendCompact(*this, text);
+    return text;
 }
 
 std::string JsonValue::PrettyText() const {

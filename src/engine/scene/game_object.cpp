@@ -1,12 +1,42 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <deque>
 
 #include <fmt/core.h>
 
+#include "engine/core/context.h"
 #include "engine/scene/scene_manager.h"
 
 namespace tanwick {
+namespace {
+
+/// The lists of components whose activity is changing, kept so that turning objects on and off allocates nothing.
+/// One for each change under way, since a hook may start another; a deque leaves those in use where they are.
+struct ActivityLists {
+    std::deque<std::vector<Component*>> lists;
+    std::size_t inUse = 0;
+};
+
+class BorrowedList {
+public:
+    explicit BorrowedList(ActivityLists& pool) : pool(pool) {
+        if (pool.inUse == pool.lists.size()) pool.lists.emplace_back();
+        list = &pool.lists[pool.inUse++];
+        list->clear();
+    }
+    BorrowedList(const BorrowedList&) = delete;
+    BorrowedList& operator=(const BorrowedList&) = delete;
+    ~BorrowedList() { --pool.inUse; }
+
+    std::vector<Component*>& Get() { return *list; }
+
+private:
+    ActivityLists& pool;
+    std::vector<Component*>* list;
+};
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : name(std::move(name)), placement(std::make_unique<Transform>(*this)) {}
 
@@ -113,7 +143,8 @@ void GameObject::Visit(Search search, const std::function<void(Component&)>& vis
 
 void GameObject::RefreshActivity() {
     // Every flag below is settled before the first hook runs, so a hook sees the hierarchy as it will be.
-    std::vector<Component*> affected;
+    BorrowedList borrowed(Global<ActivityLists>());
+    std::vector<Component*>& affected = borrowed.Get();
     SpreadActivity(affected);
     for (Component* component : affected) component->Refresh();
 }

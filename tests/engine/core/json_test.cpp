@@ -62,6 +62,22 @@ TEST(Json, WritesCompactlyInOrderAndReadsBackWhatItWrote) {
     EXPECT_EQ(JsonValue::Parse(Json::ToValue(board).PrettyText()).Text(), text);
 }
 
+TEST(Json, EscapesTextsAndWritesNumbersAsTheLibraryDoes) {
+    const std::vector<std::pair<JsonValue, std::string>> cases = {
+        {"plain", R"("plain")"},
+        {"a \"b\" \\ c", R"("a \"b\" \\ c")"},
+        {"tab\tline\n\x01", R"("tab\tline\n\u0001")"},
+        {"\x7f é", "\"\x7f é\""},
+        {"bad \xff", "\"bad \xEF\xBF\xBD\""},
+        {JsonValue::Object{{"k\"ey", 1}}, R"({"k\"ey":1})"},
+        {JsonValue::Array{std::int64_t{-9223372036854775807 - 1}, 0, 2.5, true, JsonValue()},
+         "[-9223372036854775808,0,2.5,true,null]"},
+        {JsonValue::Array{}, "[]"},
+        {JsonValue::Object{}, "{}"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.Text(), text);
+}
+
 TEST(Json, ReadingReplacesListsKeepsDefaultsAndAcceptsQuotedValues) {
     const auto board = Json::FromJson<Board>(R"({"size": null, "side": "right", "comment": [1],
         "tiles": [{"q": "5", "open": "true"}, {}], "scores": {"left": 3}})");

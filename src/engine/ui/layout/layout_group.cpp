@@ -29,13 +29,13 @@ void LayoutGroup::OnDisable() {
     MarkLayoutDirty(RectOf(*this));
 }
 
-std::vector<RectTransform*> LayoutGroup::Members() const {
-    std::vector<RectTransform*> members;
+const std::vector<RectTransform*>& LayoutGroup::Members() const {
+    memberList.clear();
     for (const GameObject& object : gameObject().Children()) {
         RectTransform* child = FindRect(object);
-        if (child && IsMember(*child)) members.push_back(child);
+        if (child && IsMember(*child)) memberList.push_back(child);
     }
-    return members;
+    return memberList;
 }
 
 void LineGroup::SetLayout(const LineLayout& value) {
@@ -44,7 +44,7 @@ void LineGroup::SetLayout(const LineLayout& value) {
 }
 
 LayoutSize LineGroup::Measure(Axis axis) const {
-    const std::vector<RectTransform*> members = Members();
+    const std::vector<RectTransform*>& members = Members();
     const auto combine = [&](float& total, float part) {
         total = axis == direction ? total + part : std::max(total, part);
     };
@@ -142,7 +142,7 @@ LayoutSize GridGroup::Measure(Axis axis) const {
 }
 
 void GridGroup::Arrange(Axis axis) {
-    const std::vector<RectTransform*> members = Members();
+    const std::vector<RectTransform*>& members = Members();
     const int count = static_cast<int>(members.size());
     const int columns = Columns();
     const float room = RectOf(*this).Size()[axis] - layout.padding.Total()[axis];

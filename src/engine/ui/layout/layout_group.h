@@ -18,7 +18,11 @@ public:
     void OnDisable() override;
 
 protected:
-    std::vector<RectTransform*> Members() const;
+    /// Valid until it is called again. A group asks for its members in every layout pass, so the room is kept.
+    const std::vector<RectTransform*>& Members() const;
+
+private:
+    mutable std::vector<RectTransform*> memberList;
 };
 
 /// How a row or a column treats its children.

@@ -82,16 +82,16 @@ std::string_view Unquoted(std::string_view value) {
 
 class Parser {
 public:
-    explicit Parser(float fontSize) : fontSize(fontSize) {}
+    Parser(float fontSize, std::vector<TextItem>& items) : fontSize(fontSize), items(items) {}
 
-    std::vector<TextItem> Parse(std::string_view text) {
+    void Parse(std::string_view text) {
+        items.clear();
         items.reserve(text.size());
         while (!text.empty()) {
             if (TakeTag(text)) continue;
             const char32_t character = TakeCharacter(text);
             Add({.character = uppercaseDepth > 0 ? ToUpper(character) : character});
         }
-        return std::move(items);
     }
 
 private:
@@ -154,7 +154,7 @@ private:
     }
 
     float fontSize;
-    std::vector<TextItem> items;
+    std::vector<TextItem>& items;
     std::vector<Color> colors;
     std::vector<float> scales;
     int uppercaseDepth = 0;
@@ -163,13 +163,24 @@ private:
 }  // namespace
 
 std::vector<TextItem> ParseRichText(std::string_view text, float fontSize) {
-    return Parser(fontSize).Parse(text);
+    std::vector<TextItem> items;
+    ParseRichText(text, fontSize, items);
+    return items;
+}
+
+void ParseRichText(std::string_view text, float fontSize, std::vector<TextItem>& items) {
+    Parser(fontSize, items).Parse(text);
 }
 
 std::vector<TextItem> ParseVerbatim(std::string_view text) {
     std::vector<TextItem> items;
-    while (!text.empty()) items.push_back({.character = TakeCharacter(text)});
+    ParseVerbatim(text, items);
     return items;
+}
+
+void ParseVerbatim(std::string_view text, std::vector<TextItem>& items) {
+    items.clear();
+    while (!text.empty()) items.push_back({.character = TakeCharacter(text)});
 }
 
 std::string Characters(const std::vector<TextItem>& items) {

@@ -30,6 +30,9 @@ struct TextItem {
 /// text. Lengths without a unit are canvas units in a label of `fontSize`.
 std::vector<TextItem> ParseRichText(std::string_view text, float fontSize);
 std::vector<TextItem> ParseVerbatim(std::string_view text);
+/// The same into `items`, whose room is used again.
+void ParseRichText(std::string_view text, float fontSize, std::vector<TextItem>& items);
+void ParseVerbatim(std::string_view text, std::vector<TextItem>& items);
 
 /// The characters alone, as UTF-8.
 std::string Characters(const std::vector<TextItem>& items);

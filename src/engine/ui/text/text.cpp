@@ -15,8 +15,12 @@ Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
 
-std::vector<TextItem> Parse(std::string_view text, bool rich, float fontSize) {
-    return rich ? ParseRichText(text, fontSize) : ParseVerbatim(text);
+void Parse(std::string_view text, bool rich, float fontSize, std::vector<TextItem>& items) {
+    if (rich) {
+        ParseRichText(text, fontSize, items);
+    } else {
+        ParseVerbatim(text, items);
+    }
 }
 
 void PaintLetter(Painter& painter, const TextLayout::Letter& letter, Vec2 corner, float outline, Color color) {
@@ -35,9 +39,12 @@ void PaintPicture(Painter& painter, const TextLayout::Picture& picture, Vec2 cor
 
 }  // namespace
 
-/// Made when first needed, so that a text which nobody measures or draws costs nothing.
+/// Made when first needed, so that a text which nobody measures or draws costs nothing. A change empties it and keeps
+/// its room, so that a count which changes in every frame is measured again without allocating.
 struct Text::Cache {
-    Typesetter typesetter;
+    std::vector<TextItem> items;
+    Typesetter typesetter{items, {}};
+    bool isMeasured = false;
     /// What `layout` was set in.
     std::optional<Vec2> room;
     TextLayout layout;
@@ -57,7 +64,9 @@ void Text::SetText(std::string_view value) {
 }
 
 std::string Text::PlainText() const {
-    return Characters(Parse(text, richText, style.size));
+    std::vector<TextItem> items;
+    Parse(text, richText, style.size, items);
+    return Characters(items);
 }
 
 void Text::SetStyle(const TextStyle& value) {
@@ -130,19 +139,27 @@ void Text::Paint(Painter& painter, const Rect& rect) const {
 }
 
 void Text::Changed() {
-    cache.reset();
+    if (cache) {
+        cache->isMeasured = false;
+        cache->room.reset();
+    }
     RequestLayout();
 }
 
 Text::Cache& Text::Measured() const {
-    if (!cache) cache = std::make_unique<Cache>(Cache{Typesetter(Parse(text, richText, style.size), style)});
+    if (!cache) cache = std::make_unique<Cache>();
+    if (!cache->isMeasured) {
+        Parse(text, richText, style.size, cache->items);
+        cache->typesetter.Reset(cache->items, style);
+        cache->isMeasured = true;
+    }
     return *cache;
 }
 
 const TextLayout& Text::LayoutIn(Vec2 room) const {
     Cache& measured = Measured();
     if (measured.room != room) {
-        measured.layout = measured.typesetter.Set(room);
+        measured.typesetter.Set(room, measured.layout);
         measured.room = room;
     }
     return measured.layout;

@@ -33,8 +33,10 @@ Vec2 Anchor(TextAlign align) {
 
 }  // namespace
 
-Typesetter::Typesetter(const std::vector<TextItem>& items, const TextStyle& style) : style(style) {
+void Typesetter::Reset(const std::vector<TextItem>& items, const TextStyle& newStyle) {
+    style = newStyle;
     const Font& font = Global<Font>();
+    cells.clear();
     cells.reserve(items.size());
     for (const TextItem& item : items) {
         Cell cell{item};
@@ -59,8 +61,15 @@ Vec2 Typesetter::PreferredSize(std::optional<float> width) const {
 
 TextLayout Typesetter::Set(Vec2 room) const {
     TextLayout layout;
+    Set(room, layout);
+    return layout;
+}
+
+void Typesetter::Set(Vec2 room, TextLayout& layout) const {
+    layout.letters.clear();
+    layout.pictures.clear();
     layout.fontSize = FittingSize(room);
-    const std::vector<Line> lines = BreakLines(Limit(room.x) / layout.fontSize, LongWords::Split);
+    const std::vector<Line>& lines = BreakLines(Limit(room.x) / layout.fontSize, LongWords::Split);
     layout.lineCount = static_cast<int>(lines.size());
 
     const Vec2 anchor = Anchor(style.align);
@@ -74,11 +83,10 @@ TextLayout Typesetter::Set(Vec2 room) const {
         SetLine(line, {(room.x - line.width * layout.fontSize) * anchor.x, top - height / 2}, layout);
         top -= height;
     }
-    return layout;
 }
 
-std::vector<Typesetter::Line> Typesetter::BreakLines(float width, LongWords longWords) const {
-    std::vector<Line> lines;
+const std::vector<Typesetter::Line>& Typesetter::BreakLines(float width, LongWords longWords) const {
+    lines.clear();
     for (std::size_t begin = 0; begin < cells.size();) {
         const std::size_t end = EndOfLine(begin, style.wrap ? width : kUnlimited, longWords);
         const bool wrapped = end < cells.size() && !cells[end].item.Is('\n');

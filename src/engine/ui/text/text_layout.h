@@ -33,15 +33,21 @@ struct TextLayout {
     Rect bounds;
 };
 
-/// Measures a text once, and can then break it into lines for any width.
+/// Measures a text once, and can then break it into lines for any width. It keeps the room that it needed, so that
+/// measuring another text of no greater length allocates nothing.
 class Typesetter {
 public:
-    Typesetter(const std::vector<TextItem>& items, const TextStyle& style);
+    Typesetter(const std::vector<TextItem>& items, const TextStyle& style) { Reset(items, style); }
+
+    /// Measures another text.
+    void Reset(const std::vector<TextItem>& items, const TextStyle& style);
 
     /// At the style's size. The width matters only to a text that wraps.
     Vec2 PreferredSize(std::optional<float> width) const;
     /// A side of `room` that is not above 0 sets no limit: the text is just aligned to it.
     TextLayout Set(Vec2 room) const;
+    /// The same into `layout`, whose room is used again.
+    void Set(Vec2 room, TextLayout& layout) const;
 
 private:
     // All of these are in ems of the label's size.
@@ -61,7 +67,8 @@ private:
     };
     enum class LongWords { Overflow, Split };
 
-    std::vector<Line> BreakLines(float width, LongWords longWords) const;
+    /// Valid until it is called again.
+    const std::vector<Line>& BreakLines(float width, LongWords longWords) const;
     std::size_t EndOfLine(std::size_t begin, float width, LongWords longWords) const;
     Line MeasureLine(std::size_t begin, std::size_t end) const;
     Vec2 Extent(const std::vector<Line>& lines) const;
@@ -71,6 +78,7 @@ private:
 
     std::vector<Cell> cells;
     TextStyle style;
+    mutable std::vector<Line> lines;
 };
 
 }  // namespace tanwick

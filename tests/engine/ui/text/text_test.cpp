@@ -135,5 +135,22 @@ TEST_F(TextTest, AFittedLabelFollowsItsTextAtFullSize) {
     EXPECT_LT(label.ShownFontSize(), 40);
 }
 
+// A label keeps the room of its last measurement; what it shows must not depend on what it showed before.
+TEST_F(TextTest, AChangedLabelIsSetAsAFreshOneWouldBe) {
+    const TextStyle style{.size = 40, .wrap = true, .shrinkToFit = true, .minSize = 10};
+    Text& label = AddLabel("Upgrade Forest to level 5 <sprite name=coin>", {200, 90}, style);
+    for (const char* text : {"7", "Sell <color=red>40</color> Logs", "", "Upgrade Forest to level 5 and more", "99+"}) {
+        label.ShownBounds();
+        label.SetText(text);
+        const Text& fresh = AddLabel(text, {200, 90}, style);
+        EXPECT_EQ(label.ShownBounds().min, fresh.ShownBounds().min) << text;
+        EXPECT_EQ(label.ShownBounds().max, fresh.ShownBounds().max) << text;
+        EXPECT_EQ(label.ShownFontSize(), fresh.ShownFontSize()) << text;
+        EXPECT_EQ(label.PreferredSize(), fresh.PreferredSize()) << text;
+    }
+    label.SetFontSize(20);
+    EXPECT_EQ(label.PreferredSize(), AddLabel("99+", {200, 90}, {.size = 20}).PreferredSize());
+}
+
 }  // namespace
 }  // namespace tanwick

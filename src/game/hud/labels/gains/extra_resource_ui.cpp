@@ -1,6 +1,8 @@
 #include "game/hud/labels/gains/extra_resource_ui.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -20,6 +22,15 @@ constexpr Seconds kLifetime = 1.1s;
 constexpr Seconds kPopTime = 0.2s;
 constexpr Seconds kFadeTime = 0.2s;
 
+struct TextColor {
+    std::string_view resource;
+    Color color;
+};
+
+/// The currencies whose gains have a colour of their own.
+constexpr std::array kTextColors{TextColor{Constants::ResourceConstant::CoinGuid, theme::kGold},
+                                 TextColor{Constants::ResourceConstant::CrystalGuid, theme::kPurple}};
+
 }  // namespace
 
 ExtraResourceUI& ExtraResourceUI::Build(GameObject& object) {
@@ -35,14 +46,12 @@ void ExtraResourceUI::AddParts(float scale) {
     content = row->AddComponent<CanvasGroup>();
     amountText = kit::Label(row, "", theme::kMapText);
     iconImage = kit::Icon(row, {}, 40);
-    textColors = {{Constants::ResourceConstant::CoinGuid, theme::kGold},
-                  {Constants::ResourceConstant::CrystalGuid, theme::kPurple}};
 }
 
 void ExtraResourceUI::SetResource(std::string_view resource) {
     iconImage->SetSprite(labels::ResourceIcon(resource));
-    const auto entry = std::ranges::find(textColors, resource, &TextColor::resource);
-    if (entry != textColors.end()) amountText->SetColor(entry->color);
+    const auto entry = std::ranges::find(kTextColors, resource, &TextColor::resource);
+    if (entry != kTextColors.end()) amountText->SetColor(entry->color);
 }
 
 void ExtraResourceUI::SetAmount(int amount) {

@@ -21,11 +21,6 @@ class HexLayout;
 /// A gain, such as "+24" and a coin, that pops up, rises, fades and destroys itself.
 class ExtraResourceUI : public Component {
 public:
-    struct TextColor {
-        std::string resource;
-        Color color;
-    };
-
     static ExtraResourceUI& Build(GameObject& object);
 
     void SetResource(std::string_view resource);
@@ -42,7 +37,6 @@ private:
     Ref<CanvasGroup> content;
     Ref<Image> iconImage;
     Ref<Text> amountText;
-    std::vector<TextColor> textColors;
 };
 
 /// A gain that keeps itself over a point of the map, through pans and zooms.
