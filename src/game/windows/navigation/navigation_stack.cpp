@@ -144,9 +144,11 @@ void NavigationStack::CloseAll() {
     }
     hasTop = false;
     isTransition = false;
+    ++generation;
 }
 
 void NavigationStack::Unload() {
+    ++generation;
     std::vector<NavigationObject> unloaded = std::exchange(list, {});
     if (!std::exchange(hasTop, false) && !unloaded.empty()) unloaded.pop_back();
     for (const NavigationObject& entry : unloaded) {
@@ -174,8 +176,8 @@ void NavigationStack::RaiseClosed(IWindowController& window) const {
 }
 
 Action NavigationStack::Then(IWindowController& window, Step step) {
-    return [life = Life(), window = Ref(window), step = std::move(step)] {
-        if (life.Alive() && window) step(*window);
+    return [this, life = Life(), window = Ref(window), step = std::move(step), started = generation] {
+        if (life.Alive() && window && started == generation) step(*window);
     };
 }
 

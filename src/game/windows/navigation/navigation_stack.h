@@ -86,7 +86,8 @@ private:
     IWindowController* ControllerFor(const WindowType& type) const;
     void RaiseClosed(IWindowController& window) const;
 
-    /// A completion that runs `step` on `window`, unless that or the stack is gone by then.
+    /// A completion that runs `step` on `window`, unless that or the stack is gone by then, or the stack was closed
+    /// or unloaded since.
     Action Then(IWindowController& window, Step step);
     void OpenTop(bool playAnimation);
     void FinishTransition();
@@ -102,6 +103,8 @@ private:
     /// The top is the last entry, except after a pop that did not open the previous window.
     bool hasTop = false;
     bool isTransition = false;
+    /// Counts the calls of `CloseAll` and `Unload`; completions started before the last one are void.
+    int generation = 0;
 };
 
 }  // namespace tanwick::morvik
