@@ -49,6 +49,26 @@ TEST_F(HudGuidesTest, TheGoalsGuideEndsWhenTheGoalWasClaimedMeanwhile) {
     EXPECT_TRUE(IsOpen({3, 0}));
 }
 
+TEST_F(HudGuidesTest, TheGoalsGuideKeepsToTheRowItChoseWhenAGoalAboveIsCompletedMeanwhile) {
+    level.goals = R"([
+        {"type": "AccumulateNCoins", "targetValueN": 5000, "reward": {"currency": "coins", "amount": 50}},
+        {"type": "SellResourceNTimesToCity", "targetValueN": 1, "resourceType": "tree",
+         "reward": {"currency": "coins", "amount": 50}}])";
+    level.guidesLeft = {"GoalsGuide"};
+    Launch(level);
+    DragLink({0, 0}, {2, 0});
+    ASSERT_TRUE(RunUntil([] { return RunningGuide() == "GoalsGuide" && ShownHand(); }));
+    ASSERT_TRUE(player.FollowHand());
+    RunFor(0.6s);
+    Service<GlobalResourceStorage>().AccrueMoney(5000, "Test");
+    RunFor(0.6s);
+    auto& goals = Service<GoalService>();
+    ASSERT_TRUE(goals.FirstGoal()->GoalData().isCompleted);
+
+    EXPECT_TRUE(FollowGuide());
+    EXPECT_EQ(goals.FirstGoal()->GoalData().itemIndex, 0) << "the goal above is left to the player";
+}
+
 TEST_F(HudGuidesTest, TheSoftUpgradesGuideLeavesARowThatCannotBePaidForAndLetsTheWindowClose) {
     level.upgrades = R"([{"id": 1, "type": "GeneratorSpeed", "resource": "tree", "x": 5, "price": 99000000}])";
     level.guidesLeft = {"SoftUpgradesGuide"};
