@@ -184,6 +184,16 @@ TEST_F(WindowsTest, ACompletionAfterCloseAllOrUnloadDoesNothing) {
         Settled();
         closed.clear();
     }
+
+    // A window that is still closing is told at once, and once.
+    OpenPages<Page<'A'>>();
+    manager.Open<Dialog>(1, true);
+    Settled();
+    manager.Close<Page<'A'>>(true);
+    manager.CloseAll();
+    EXPECT_EQ(closed, "DA");
+    EXPECT_EQ(Settled(), ":");
+    EXPECT_EQ(closed, "DA");
 }
 
 TEST_F(WindowsTest, TurningSwapsTheViewAndTurningBackReusesIt) {
