@@ -10,6 +10,7 @@
 #include "game/monetisation/offer_test.h"
 #include "game/screens/offers/left_hud_controller.h"
 #include "game/screens/offers/offer_offline_popup.h"
+#include "game/screens/offers/offer_pack_popup.h"
 #include "game/screens/rate_us/custom_rate_us_popup.h"
 #include "game/sdk/zandor_wrapper.h"
 #include "support/screenshots.h"
@@ -142,6 +143,22 @@ TEST_F(ShopTest, TheHudHoldsSoManyOffersOpensThemInTurnAndDropsThemWhenTheyEnd) 
     player.StayAway(100000);
     RunFor(1.1s);
     EXPECT_FALSE(Sees("OfferPack/Backdrop") || Sees("tanwick_offer_start") || Sees("tanwick_offer_epic_traveller"));
+}
+
+TEST_F(ShopTest, AClosedOffersCountdownStandsStillAndCatchesUpWhenItOpensAgain) {
+    LaunchSmallLevel();
+    StartOffer("epic_traveller");
+    const GameObject& popup = Service<OfferPackPopup>().gameObject();
+    const Text& countdown = *popup.Find("Countdown")->GetComponentInChildren<Text>();
+    const std::string closedAt = countdown.GetText();
+    Open("Close");
+    RunFor(61s);
+    EXPECT_EQ(countdown.GetText(), closedAt);
+
+    Service<LeftHudController>().OpenActiveOffer();
+    RunFor(0.6s);
+    EXPECT_TRUE(popup.ActiveSelf());
+    EXPECT_NE(countdown.GetText(), closedAt);
 }
 
 TEST_F(ShopTest, AnItemsOfferGrantsWhatItShowsAndKeepsNoFiguresForAnItemWithoutOne) {

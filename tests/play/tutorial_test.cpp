@@ -201,6 +201,49 @@ TEST_F(TutorialTest, SkippingFreesTheGameAlsoWhenRepeated) {
     EXPECT_TRUE(IsOpen({7, 9}));
 }
 
+TEST_F(TutorialTest, GuidesWaitInTurnAndTheCompletionIsToldOnceTheNextHasStarted) {
+    Launch();
+    RunFor(0.5s);
+    auto& guides = Service<GuideManager>();
+    std::string told;
+    guides.OnGuideCompleted.Subscribe(this, [&](GuidesType done) {
+        const auto running = guides.RunningGuide();
+        told +=
+            fmt::format("{}>{} ", static_cast<int>(done), running ? std::to_string(static_cast<int>(*running)) : "-");
+    });
+    using enum GuidesType;
+    const struct {
+        bool skip;
+        GuidesType type;
+        bool started;
+    } steps[] = {
+        // Behind the main guide.
+        {false, LockGuide, false},
+        {false, LockGuide, false},
+        {false, InventoryGuide, false},
+        // The first lock starts.
+        {true, MainGuide, false},
+        // The second lock is complete by then: it does not start, and the inventory waits.
+        {true, LockGuide, false},
+        // Complete, with nothing running: it is not queued, so the inventory is next.
+        {false, LockGuide, false},
+        {false, RocketGuide, true},
+        {true, RocketGuide, false},
+        {true, InventoryGuide, false},
+    };
+    for (const auto& [skip, type, started] : steps) {
+        if (skip) {
+            guides.Skip(type);
+        } else {
+            EXPECT_EQ(guides.TryStartGuide(type), started) << static_cast<int>(type);
+        }
+        RunFrames(2);
+    }
+    // A skip of the running guide is told twice: by its end, and by the skip.
+    EXPECT_EQ(told, "0>1 0>1 1>- 1>- 6>8 6>8 8>- 8>- ");
+    EXPECT_FALSE(guides.IsAnyGuideStarted());
+}
+
 TEST_F(TutorialTest, NoGuideRunsOnTheSecondLevel) {
     const FixtureLevel level{.map = {"forest* .* city*"}};
     UseLevels({level, level});

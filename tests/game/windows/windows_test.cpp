@@ -158,11 +158,42 @@ TEST_F(WindowsTest, AForwardSwipeSlidesTheNewPageIn) {
     EXPECT_EQ(page.LocalPosition().x, 0);
 }
 
-TEST_F(WindowsTest, ACompletionAfterCloseAllOpensNothing) {
+TEST_F(WindowsTest, ACompletionAfterCloseAllOrUnloadDoesNothing) {
+    for (const bool unload : {false, true}) {
+        OpenPages<Page<'A'>>();
+        manager.Open<Page<'B'>>();
+        RunFor(0.5s);
+        unload ? manager.Unload() : manager.CloseAll();
+        EXPECT_EQ(Settled(), ":");
+        EXPECT_EQ(closed, unload ? "AB" : "BA");
+
+        // A's hide still runs when C is pushed; its end must neither close A again nor give C input early.
+        OpenPages<Page<'A'>>();
+        manager.Open<Page<'B'>>();
+        RunFor(0.5s);
+        unload ? manager.Unload() : manager.CloseAll();
+        closed.clear();
+        manager.Open<Page<'C'>>();
+        RunFor(0.7s);
+        EXPECT_EQ(closed, "");
+        EXPECT_EQ(Screen(), "C:");
+        EXPECT_EQ(manager.Back(nullptr), nullptr);
+        EXPECT_TRUE(manager.IsOpened<Page<'C'>>());
+        EXPECT_EQ(Settled(), "C:C");
+        manager.CloseAll();
+        Settled();
+        closed.clear();
+    }
+
+    // A window that is still closing is told at once, and once.
     OpenPages<Page<'A'>>();
-    manager.Open<Page<'B'>>();
+    manager.Open<Dialog>(1, true);
+    Settled();
+    manager.Close<Page<'A'>>(true);
     manager.CloseAll();
+    EXPECT_EQ(closed, "DA");
     EXPECT_EQ(Settled(), ":");
+    EXPECT_EQ(closed, "DA");
 }
 
 TEST_F(WindowsTest, TurningSwapsTheViewAndTurningBackReusesIt) {

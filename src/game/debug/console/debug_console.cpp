@@ -104,55 +104,79 @@ Event<>& DebugConsole::CloseEvent() {
     return Global<Statics>().closed;
 }
 
-template <class Controller, class View, class... Args>
-IElement& DebugConsole::Add(std::string_view label, Template<View> DebugConsoleModel::* kind, Args&&... args) {
+template <class Controller, class View, class Configure>
+IElement& DebugConsole::Add(std::string_view label, Template<View> DebugConsoleModel::* kind, Configure configure) {
     DebugConsole& console = Instance().value();
-    auto element = std::make_unique<Controller>(console._model.*kind, std::forward<Args>(args)...);
-    return console._elements.emplace_back(std::move(element))->SetLabel(label);
+    auto element = std::make_unique<Controller>(console._model.*kind);
+    configure(*element);
+    element->SetLabel(label);
+    return *console._elements.emplace_back(std::move(element));
 }
 
 IElement& DebugConsole::AddButton(std::string_view label, Action onClick) {
-    return Add<ElementButtonController>(label, &DebugConsoleModel::button, std::move(onClick));
+    return Add<ElementButtonController>(label, &DebugConsoleModel::button, [&](ElementButtonController& button) {
+        button.SetListener(std::move(onClick));
+    });
 }
 
 IElement& DebugConsole::AddInput(std::string_view label, std::function<void(const std::string&)> onEditEnd) {
-    return Add<ElementInputController>(label, &DebugConsoleModel::input, std::move(onEditEnd));
+    return Add<ElementInputController>(label, &DebugConsoleModel::input,
+                                       [&](ElementInputController& input) { input.SetListener(std::move(onEditEnd)); });
 }
 
 IElement& DebugConsole::AddToggle(std::string_view label, bool start, std::function<void(bool)> onChange,
                                   Refresh<bool> refresh) {
-    return Add<ElementToggleController>(label, &DebugConsoleModel::toggle, start, std::move(onChange),
-                                        std::move(refresh));
+    return Add<ElementToggleController>(label, &DebugConsoleModel::toggle, [&](ElementToggleController& toggle) {
+        toggle.SetStartValue(start).SetListener(std::move(onChange)).SetEnableCall(std::move(refresh));
+    });
 }
 
 IElement& DebugConsole::AddLabel(std::string_view label, Refresh<std::string> refresh) {
-    return Add<ElementLabelController>(label, &DebugConsoleModel::label, std::move(refresh));
+    return Add<ElementLabelController>(label, &DebugConsoleModel::label, [&](ElementLabelController& element) {
+        element.SetEnableCall(std::move(refresh));
+    });
 }
 
 IElement& DebugConsole::AddSlider(std::string_view label, float min, float max, float start,
                                   std::function<void(float)> onChange, Refresh<float> refresh) {
-    return Add<ElementSliderController>(label, &DebugConsoleModel::slider, min, max, start, std::move(onChange),
-                                        std::move(refresh));
+    return Add<ElementSliderController>(label, &DebugConsoleModel::slider, [&](ElementSliderController& slider) {
+        slider.SetMinMax(min, max)
+            .SetStartValue(start)
+            .SetListener(std::move(onChange))
+            .SetEnableCall(std::move(refresh));
+    });
 }
 
 IElement& DebugConsole::AddSlider(std::string_view label, int min, int max, int start,
                                   std::function<void(int)> onChange, Refresh<int> refresh) {
-    return Add<ElementSliderIntController>(label, &DebugConsoleModel::slider, min, max, start, std::move(onChange),
-                                           std::move(refresh));
+    return Add<ElementSliderIntController>(label, &DebugConsoleModel::slider, [&](ElementSliderIntController& slider) {
+        slider.SetMinMax(min, max)
+            .SetStartValue(start)
+            .SetListener(std::move(onChange))
+            .SetEnableCall(std::move(refresh));
+    });
 }
 
 IElement& DebugConsole::AddSelector(std::string_view label, std::string_view start,
                                     std::function<std::string()> previous, std::function<std::string()> next,
                                     Refresh<std::string> refresh) {
-    return Add<ElementSelectorController>(label, &DebugConsoleModel::selector, start, std::move(previous),
-                                          std::move(next), std::move(refresh));
+    return Add<ElementSelectorController>(label, &DebugConsoleModel::selector,
+                                          [&](ElementSelectorController& selector) {
+                                              selector.SetStartValue(start)
+                                                  .SetListener(std::move(previous), std::move(next))
+                                                  .SetEnableCall(std::move(refresh));
+                                          });
 }
 
 IElement& DebugConsole::AddAsyncSelector(std::string_view label, std::string_view start,
                                          std::function<Task<std::string>()> previous,
                                          std::function<Task<std::string>()> next, Refresh<std::string> refresh) {
-    return Add<ElementAsyncSelectorController>(label, &DebugConsoleModel::selector, start, std::move(previous),
-                                               std::move(next), std::move(refresh));
+    return Add<ElementAsyncSelectorController>(label, &DebugConsoleModel::selector,
+                                               [&](ElementAsyncSelectorController& selector) {
+                                                   selector.SetStartValue(start)
+                                                       .SetListener(std::move(previous), std::move(next))
+                                                       .SetEnableCall(std::move(refresh));
+                                               });
 }
 
 void DebugConsole::OpenMain() {

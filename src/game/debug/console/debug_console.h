@@ -68,8 +68,9 @@ public:
     void Dispose();
 
 private:
-    template <class Controller, class View, class... Args>
-    static IElement& Add(std::string_view label, Template<View> DebugConsoleModel::* kind, Args&&... args);
+    /// Makes an element of the kind, lets `configure` set it, then labels and keeps it.
+    template <class Controller, class View, class Configure>
+    static IElement& Add(std::string_view label, Template<View> DebugConsoleModel::* kind, Configure configure);
 
     void OnAuthentication(const std::string& text);
     void Admit();

@@ -31,26 +31,57 @@ IElement& ElementController::SetLabel(std::string_view label) {
     return *this;
 }
 
-ElementButtonController::ElementButtonController(const Template<ElementButtonView>& build, std::function<void()> action)
+ElementButtonController::ElementButtonController(const Template<ElementButtonView>& build)
     : ElementBaseController(build, LayoutType::Grid) {
-    if (action) View()._button->Clicked.Subscribe(this, std::move(action));
+    View()._button->Clicked.Subscribe(this, &ElementButtonController::OnClick);
 }
 
-ElementInputController::ElementInputController(const Template<ElementInputView>& build,
-                                               std::function<void(const std::string&)> action)
+ElementButtonController& ElementButtonController::SetListener(std::function<void()> clickEvent) {
+    _action = std::move(clickEvent);
+    return *this;
+}
+
+void ElementButtonController::OnClick() const {
+    if (_action) _action();
+}
+
+ElementInputController::ElementInputController(const Template<ElementInputView>& build)
     : ElementBaseController(build, LayoutType::Grid) {
-    if (action) View()._inputField->EditEnded.Subscribe(this, std::move(action));
+    View()._inputField->EditEnded.Subscribe(this, &ElementInputController::OnEndEdit);
+}
+
+ElementInputController& ElementInputController::SetListener(std::function<void(const std::string&)> changeEvent) {
+    _action = std::move(changeEvent);
+    return *this;
+}
+
+void ElementInputController::OnEndEdit(const std::string& value) const {
+    if (_action) _action(value);
+}
+
+ElementLabelController& ElementLabelController::SetEnableCall(Refresh<std::string> enableCall) {
+    _enableCall = std::move(enableCall);
+    return *this;
 }
 
 void ElementLabelController::OnEnable() {
     if (_enableCall) SetLabel(_enableCall());
 }
 
-ElementToggleController::ElementToggleController(const Template<ElementToggleView>& build, bool startValue,
-                                                 std::function<void(bool)> action, Refresh<bool> enableCall)
-    : ElementBaseController(build, LayoutType::Grid), _startValue(startValue), _enableCall(std::move(enableCall)) {
-    View().SetValue(startValue);
-    if (action) View()._toggle->ValueChanged.Subscribe(this, std::move(action));
+ElementToggleController& ElementToggleController::SetStartValue(bool value) {
+    _startValue = value;
+    View().SetValue(value);
+    return *this;
+}
+
+ElementToggleController& ElementToggleController::SetListener(std::function<void(bool)> changeEvent) {
+    if (changeEvent) View()._toggle->ValueChanged.Subscribe(this, std::move(changeEvent));
+    return *this;
+}
+
+ElementToggleController& ElementToggleController::SetEnableCall(Refresh<bool> enableCall) {
+    _enableCall = std::move(enableCall);
+    return *this;
 }
 
 void ElementToggleController::OnEnable() {
@@ -58,13 +89,30 @@ void ElementToggleController::OnEnable() {
 }
 
 template <class Answer>
-SelectorController<Answer>::SelectorController(const Template<ElementSelectorView>& build, std::string_view startValue,
-                                               std::function<Answer()> prevFunc, std::function<Answer()> nextFunc,
-                                               Refresh<std::string> enableCall)
-    : ElementBaseController(build, LayoutType::Grid), _enableCall(std::move(enableCall)) {
-    View().SetValue(startValue);
-    View()._prevBtn->Clicked.Subscribe(this, [this, prevFunc] { Step(prevFunc); });
-    View()._nextBtn->Clicked.Subscribe(this, [this, nextFunc] { Step(nextFunc); });
+SelectorController<Answer>::SelectorController(const Template<ElementSelectorView>& build)
+    : ElementBaseController(build, LayoutType::Grid) {
+    View()._prevBtn->Clicked.Subscribe(this, &SelectorController::OnPrevClick);
+    View()._nextBtn->Clicked.Subscribe(this, &SelectorController::OnNextClick);
+}
+
+template <class Answer>
+SelectorController<Answer>& SelectorController<Answer>::SetStartValue(std::string_view value) {
+    View().SetValue(value);
+    return *this;
+}
+
+template <class Answer>
+SelectorController<Answer>& SelectorController<Answer>::SetListener(std::function<Answer()> prevClickFunc,
+                                                                    std::function<Answer()> nextClickFunc) {
+    _prevFunc = std::move(prevClickFunc);
+    _nextFunc = std::move(nextClickFunc);
+    return *this;
+}
+
+template <class Answer>
+SelectorController<Answer>& SelectorController<Answer>::SetEnableCall(Refresh<std::string> enableCall) {
+    _enableCall = std::move(enableCall);
+    return *this;
 }
 
 template <class Answer>

@@ -66,18 +66,34 @@ using Refresh = std::function<T()>;
 
 class ElementButtonController final : public ElementBaseController<ElementButtonView> {
 public:
-    ElementButtonController(const Template<ElementButtonView>& build, std::function<void()> action);
+    explicit ElementButtonController(const Template<ElementButtonView>& build);
+
+    ElementButtonController& SetListener(std::function<void()> clickEvent);
+
+private:
+    void OnClick() const;
+
+    std::function<void()> _action;
 };
 
 class ElementInputController final : public ElementBaseController<ElementInputView> {
 public:
-    ElementInputController(const Template<ElementInputView>& build, std::function<void(const std::string&)> action);
+    explicit ElementInputController(const Template<ElementInputView>& build);
+
+    ElementInputController& SetListener(std::function<void(const std::string&)> changeEvent);
+
+private:
+    void OnEndEdit(const std::string& value) const;
+
+    std::function<void(const std::string&)> _action;
 };
 
 class ElementLabelController final : public ElementBaseController<ElementLabelView> {
 public:
-    ElementLabelController(const Template<ElementLabelView>& build, Refresh<std::string> enableCall)
-        : ElementBaseController(build, LayoutType::Line), _enableCall(std::move(enableCall)) {}
+    explicit ElementLabelController(const Template<ElementLabelView>& build)
+        : ElementBaseController(build, LayoutType::Line) {}
+
+    ElementLabelController& SetEnableCall(Refresh<std::string> enableCall);
 
 private:
     void OnEnable() override;
@@ -85,18 +101,23 @@ private:
     Refresh<std::string> _enableCall;
 };
 
-/// `action` hears every change of the value but the first setting, also a reset or a refresh.
+/// A listener hears every change of the value, also a reset or a refresh; set the start value first.
 class ElementToggleController final : public ElementBaseController<ElementToggleView> {
 public:
-    ElementToggleController(const Template<ElementToggleView>& build, bool startValue, std::function<void(bool)> action,
-                            Refresh<bool> enableCall);
+    explicit ElementToggleController(const Template<ElementToggleView>& build)
+        : ElementBaseController(build, LayoutType::Grid) {}
 
-    void ResetToDefault() override { View().SetValue(_startValue); }
+    ElementToggleController& SetStartValue(bool value);
+    /// Adds `changeEvent` to those of the control.
+    ElementToggleController& SetListener(std::function<void(bool)> changeEvent);
+    ElementToggleController& SetEnableCall(Refresh<bool> enableCall);
+
+    void ResetToDefault() override { SetStartValue(_startValue); }
 
 private:
     void OnEnable() override;
 
-    bool _startValue;
+    bool _startValue = false;
     Refresh<bool> _enableCall;
 };
 
@@ -104,28 +125,46 @@ private:
 template <class Number>
 class SliderController final : public ElementBaseController<ElementSliderView> {
 public:
-    SliderController(const Template<ElementSliderView>& build, Number min, Number max, Number startValue,
-                     std::function<void(Number)> action, Refresh<Number> enableCall)
-        : ElementBaseController(build, LayoutType::Line), _startValue(startValue), _enableCall(std::move(enableCall)) {
+    explicit SliderController(const Template<ElementSliderView>& build)
+        : ElementBaseController(build, LayoutType::Line) {
         View().SetIsWholeNumbers(std::is_integral_v<Number>);
-        View().SetMinMax(static_cast<float>(min), static_cast<float>(max));
-        Show(startValue);
-        if (!action) return;
-        View().Changed.Subscribe(this, [action = std::move(action)](float value) {
-            action(std::is_integral_v<Number> ? static_cast<Number>(RoundToInt(value)) : static_cast<Number>(value));
-        });
+        View().Changed.Subscribe(this, &SliderController::OnChange);
     }
 
-    void ResetToDefault() override { Show(_startValue); }
+    SliderController& SetMinMax(Number min, Number max) {
+        View().SetMinMax(static_cast<float>(min), static_cast<float>(max));
+        return *this;
+    }
+    SliderController& SetStartValue(Number startValue) {
+        _startValue = startValue;
+        Show(startValue);
+        return *this;
+    }
+    /// Takes the place of the listener before.
+    SliderController& SetListener(std::function<void(Number)> changeEvent) {
+        _action = std::move(changeEvent);
+        return *this;
+    }
+    SliderController& SetEnableCall(Refresh<Number> enableCall) {
+        _enableCall = std::move(enableCall);
+        return *this;
+    }
+
+    void ResetToDefault() override { SetStartValue(_startValue); }
 
 private:
     void OnEnable() override {
         if (_enableCall) Show(_enableCall());
     }
+    void OnChange(float value) const {
+        if (!_action) return;
+        _action(std::is_integral_v<Number> ? static_cast<Number>(RoundToInt(value)) : static_cast<Number>(value));
+    }
     void Show(Number value) { View().SetValue(static_cast<float>(value)); }
 
-    Number _startValue;
+    Number _startValue{};
     Refresh<Number> _enableCall;
+    std::function<void(Number)> _action;
 };
 using ElementSliderController = SliderController<float>;
 using ElementSliderIntController = SliderController<int>;
@@ -134,14 +173,21 @@ using ElementSliderIntController = SliderController<int>;
 template <class Answer>
 class SelectorController final : public ElementBaseController<ElementSelectorView> {
 public:
-    SelectorController(const Template<ElementSelectorView>& build, std::string_view startValue,
-                       std::function<Answer()> prevFunc, std::function<Answer()> nextFunc,
-                       Refresh<std::string> enableCall);
+    explicit SelectorController(const Template<ElementSelectorView>& build);
+
+    SelectorController& SetStartValue(std::string_view value);
+    /// Both are needed before an arrow is clicked.
+    SelectorController& SetListener(std::function<Answer()> prevClickFunc, std::function<Answer()> nextClickFunc);
+    SelectorController& SetEnableCall(Refresh<std::string> enableCall);
 
 private:
     void OnEnable() override;
+    void OnPrevClick() { Step(_prevFunc); }
+    void OnNextClick() { Step(_nextFunc); }
     Task<> Step(std::function<Answer()> function);
 
+    std::function<Answer()> _prevFunc;
+    std::function<Answer()> _nextFunc;
     Refresh<std::string> _enableCall;
 };
 using ElementSelectorController = SelectorController<std::string>;

@@ -45,7 +45,8 @@ void InstantiateObject::Revert() {
 }
 
 void InstantiateObject::ApplyOptions() {
-    pointer->transform().SetLocalEulerAngles({0, 0, options->zRotation});
+    Transform& placement = pointer->transform();
+    placement.SetLocalRotation(placement.LocalRotation() * FromEuler({0, 0, options->zRotation}));
     pointer->transform().SetLocalScale({1, options->isFlipped ? -1 : 1, 1});
     if (options->parent) pointer->gameObject().SetParent(*options->parent);
     if (options->updatePositionEveryFrame) pointer->Following.Subscribe(this, &InstantiateObject::UpdatePosition);

@@ -54,16 +54,16 @@ void HudProvider::BuildTop(GameObject& safeArea) {
 }
 
 void HudProvider::Initialize() {
-    investorButton->Initialize();
     noAdsHudButton->Initialize();
+    investorButton->Initialize();
     bottomHudProvider->Initialize();
     coinCurrencyBar->Initialize();
     crystalCurrencyBar->Initialize();
 }
 
 void HudProvider::Dispose() {
-    investorButton->Dispose();
     noAdsHudButton->Dispose();
+    investorButton->Dispose();
     bottomHudProvider->Dispose();
     coinCurrencyBar->Dispose();
     crystalCurrencyBar->Dispose();

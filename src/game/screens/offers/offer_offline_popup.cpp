@@ -1,6 +1,7 @@
 #include "game/screens/offers/offer_offline_popup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/inject/signal_bus.h"
 #include "game/economy/storage/global_resource_storage.h"
@@ -18,12 +19,14 @@
 namespace tanwick::game {
 namespace {
 
-/// What the item's bonus is a bonus of.
-Sprite ResourceOf(InventoryItemType type) {
+/// What the item's bonus is a bonus of, when it is one of these.
+std::optional<Sprite> ResourceOf(InventoryItemType type) {
     switch (type) {
         case InventoryItemType::InvestorCrystalsChance: return "crystal";
+        case InventoryItemType::InvestorMoneyBonus:
+        case InventoryItemType::CoinWatch: return "coin";
         case InventoryItemType::StarWatch: return "star";
-        default: return "coin";
+        default: return std::nullopt;
     }
 }
 
@@ -41,7 +44,7 @@ OfferOfflinePopup::LevelView OfferOfflinePopup::LevelView::AddTo(GameObject& row
 
 void OfferOfflinePopup::LevelView::Show(const InventoryItem& item, int itemLevel, int itemBonus) const {
     level->SetText(fmt::format("Level {}", itemLevel));
-    resource->SetSprite(ResourceOf(item.Settings().itemType));
+    if (const auto sprite = ResourceOf(item.Settings().itemType)) resource->SetSprite(*sprite);
     bonus->SetText(item.GetBonusText(itemBonus));
 }
 
@@ -77,8 +80,16 @@ OfferOfflinePopup& OfferOfflinePopup::Build(GameObject& object) {
     return popup;
 }
 
-void OfferOfflinePopup::Construct(SignalBus& signalBus) {
-    signalBus.Subscribe<OfferPurchaseSuccessSignal>(this, [this] { gameObject().SetActive(false); });
+void OfferOfflinePopup::OnEnable() {
+    signalBus->Subscribe<OfferPurchaseSuccessSignal>(this, &OfferOfflinePopup::PurchasePurchaseSuccess);
+}
+
+void OfferOfflinePopup::OnDisable() {
+    signalBus->Unsubscribe<OfferPurchaseSuccessSignal>(this);
+}
+
+void OfferOfflinePopup::PurchasePurchaseSuccess() {
+    gameObject().SetActive(false);
 }
 
 void OfferOfflinePopup::Show(const InventoryItem& item) {

@@ -26,7 +26,6 @@ struct Offer;
 class OfferOfflinePopup final : public Component {
 public:
     static OfferOfflinePopup& Build(GameObject& object);
-    void Construct(SignalBus& signalBus);
 
     void Show(const InventoryItem& item);
 
@@ -41,9 +40,13 @@ private:
         Ref<Text> bonus;
     };
 
+    void OnEnable() override;
+    void OnDisable() override;
     void SetOfferInfo(const InventoryItem& item);
     void ClickBuy();
+    void PurchasePurchaseSuccess();
 
+    Inject<SignalBus> signalBus;
     Inject<InventoryFeature> inventory;
     Inject<GlobalResourceStorage> globalResourceStorage;
     Inject<IOfferSettings> offerSettings;

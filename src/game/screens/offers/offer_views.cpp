@@ -110,12 +110,22 @@ kit::Widget<OfferCountdown> OfferCountdown::AddTo(GameObject& parent) {
 }
 
 void OfferCountdown::Show(const PackCellData& pack) {
-    if (clock) clock->RemoveUpdateListener(this);
+    Detach();
     clock = pack.AlarmClock;
-    gameObject().SetActive(clock && pack.Offer->offerType != OfferType::StarterPack);
+    const bool shown = clock && pack.Offer->offerType != OfferType::StarterPack;
+    if (shown && IsActiveAndEnabled()) Attach();
+    gameObject().SetActive(shown);
+}
+
+void OfferCountdown::Attach() {
     if (!clock) return;
+    Detach();
     clock->AddUpdateListener(this, &OfferCountdown::UpdateTimer);
     UpdateTimer(clock->SecondsLeft());
+}
+
+void OfferCountdown::Detach() const {
+    if (clock) clock->RemoveUpdateListener(this);
 }
 
 void OfferCountdown::UpdateTimer(int time) const {

@@ -78,6 +78,11 @@ public:
     void Show(const PackCellData& pack);
 
 private:
+    /// Follows the clock only while shown.
+    void OnEnable() override { Attach(); }
+    void OnDisable() override { Detach(); }
+    void Attach();
+    void Detach() const;
     void UpdateTimer(int time) const;
 
     Ref<Text> timerText;

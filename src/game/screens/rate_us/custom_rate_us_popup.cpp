@@ -81,6 +81,7 @@ void CustomRateUsPopup::ChangeRate(int index) {
 }
 
 void CustomRateUsPopup::Rate() {
+    if (currentRate < 1) return;
     if (currentRate <= kHighestPoorRate) return ShowPanel(true);
     OpenAppStorePage();
     RateUsComplete(currentRate);

@@ -29,10 +29,11 @@ IWindowController* NavigationStack::Push(const WindowType& type, const ValueDeli
         controller->Open(false, {});
         controller->Activate();
         previous->Unsubscribe();
+        if (!isPopup) closing.emplace_back(*previous);
         PlayTransition(*transition, *previous, false, [this, isPopup](IWindowController& old) {
             if (!isPopup) {
                 old.Close(false, {});
-                RaiseClosed(old);
+                RaiseClosedAtLast(old);
             }
             old.Inactivate();
         });
@@ -42,6 +43,7 @@ IWindowController* NavigationStack::Push(const WindowType& type, const ValueDeli
         OpenTop(true);
     } else {
         previous->Unsubscribe();
+        closing.emplace_back(*previous);
         CloseThenOpenTop(*previous);
     }
     return GetTop();
@@ -56,14 +58,16 @@ IWindowController* NavigationStack::Pop(const TransitionPtr& transition, bool wi
     if (list.empty() || !withOpenPrevious) {
         hasTop = false;
         old.Unsubscribe();
+        closing.emplace_back(old);
         old.Close(true, Then(old, [this](IWindowController& closed) {
                       isTransition = false;
-                      RaiseClosed(closed);
+                      RaiseClosedAtLast(closed);
                   }));
         return nullptr;
     }
 
     isTransition = true;
+    closing.emplace_back(old);
     if (transition) {
         old.Unsubscribe();
         PlayTransition(*transition, old, !wasPopup, std::bind_front(&NavigationStack::DismissAfterPop, this));
@@ -72,7 +76,7 @@ IWindowController* NavigationStack::Pop(const TransitionPtr& transition, bool wi
         old.Unsubscribe();
         old.Close(true, Then(old, [this](IWindowController& closed) {
                       isTransition = false;
-                      RaiseClosed(closed);
+                      RaiseClosedAtLast(closed);
                       if (GetTop()) GetTop()->Subscribe();
                   }));
         old.Inactivate();
@@ -109,7 +113,7 @@ IWindowController* NavigationStack::BackToSelectedWindow(const WindowType& type,
     if (transition && !toItself) {
         PlayTransition(*transition, old, true, [this](IWindowController& left) {
             left.Close(false, {});
-            RaiseClosed(left);
+            RaiseClosedAtLast(left);
             left.Inactivate();
         });
     } else {
@@ -128,12 +132,14 @@ bool NavigationStack::Close(const WindowType& type, bool withOpenPrevious) {
     IWindowController& window = *list[index].Controller;
     list.erase(list.begin() + index);
     window.Unsubscribe();
-    window.Close(true, Then(window, std::bind_front(&NavigationStack::RaiseClosed, this)));
+    closing.emplace_back(window);
+    window.Close(true, Then(window, std::bind_front(&NavigationStack::RaiseClosedAtLast, this)));
     return true;
 }
 
 void NavigationStack::CloseAll() {
     hasTop = false;
+    std::vector<Ref<IWindowController>> raised;
     while (!list.empty()) {
         IWindowController& window = *list.back().Controller;
         std::erase_if(list, [&](const NavigationObject& entry) { return entry.Controller == &window; });
@@ -141,7 +147,9 @@ void NavigationStack::CloseAll() {
         window.Close(true, {});
         window.Inactivate();
         RaiseClosed(window);
+        raised.emplace_back(window);
     }
+    RaiseClosingOnes(std::move(raised));
     hasTop = false;
     isTransition = false;
 }
@@ -149,11 +157,14 @@ void NavigationStack::CloseAll() {
 void NavigationStack::Unload() {
     std::vector<NavigationObject> unloaded = std::exchange(list, {});
     if (!std::exchange(hasTop, false) && !unloaded.empty()) unloaded.pop_back();
+    std::vector<Ref<IWindowController>> raised;
     for (const NavigationObject& entry : unloaded) {
         entry.Controller->Unsubscribe();
         entry.Controller->Close(false, {});
         RaiseClosed(*entry.Controller);
+        raised.emplace_back(entry.Controller);
     }
+    RaiseClosingOnes(std::move(raised));
 }
 
 int NavigationStack::NewestIndexOf(const WindowType& type) const {
@@ -173,9 +184,23 @@ void NavigationStack::RaiseClosed(IWindowController& window) const {
     if (WindowClosed) WindowClosed(window);
 }
 
+void NavigationStack::RaiseClosedAtLast(IWindowController& window) {
+    if (const auto found = std::ranges::find(closing, Ref(window)); found != closing.end()) closing.erase(found);
+    RaiseClosed(window);
+}
+
+void NavigationStack::RaiseClosingOnes(std::vector<Ref<IWindowController>> raised) {
+    for (const Ref<IWindowController>& window : std::exchange(closing, {})) {
+        if (!window || std::ranges::find(raised, window) != raised.end()) continue;
+        RaiseClosed(*window);
+        raised.push_back(window);
+    }
+    ++generation;
+}
+
 Action NavigationStack::Then(IWindowController& window, Step step) {
-    return [life = Life(), window = Ref(window), step = std::move(step)] {
-        if (life.Alive() && window) step(*window);
+    return [this, life = Life(), window = Ref(window), step = std::move(step), started = generation] {
+        if (life.Alive() && window && started == generation) step(*window);
     };
 }
 
@@ -193,7 +218,7 @@ void NavigationStack::FinishTransition() {
 
 void NavigationStack::CloseThenOpenTop(IWindowController& old) {
     old.Close(true, Then(old, [this](IWindowController& closed) {
-                  RaiseClosed(closed);
+                  RaiseClosedAtLast(closed);
                   OpenTop(true);
               }));
     // A window that is its own successor and has no hide animation is open and active again by now.
@@ -213,10 +238,10 @@ void NavigationStack::PlayTransition(IWindowTransition& transition, IWindowContr
                           }));
 }
 
-void NavigationStack::DismissAfterPop(IWindowController& old) const {
+void NavigationStack::DismissAfterPop(IWindowController& old) {
     old.Close(false, {});
     old.Inactivate();
-    RaiseClosed(old);
+    RaiseClosedAtLast(old);
 }
 
 IWindowController& NavigationStack::UnwindTo(int index) {
@@ -233,6 +258,7 @@ IWindowController& NavigationStack::UnwindTo(int index) {
         between.Inactivate();
     }
     old.Unsubscribe();
+    closing.emplace_back(old);
     return old;
 }
 

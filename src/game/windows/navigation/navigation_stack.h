@@ -85,15 +85,21 @@ private:
     int NewestIndexOf(const WindowType& type) const;
     IWindowController* ControllerFor(const WindowType& type) const;
     void RaiseClosed(IWindowController& window) const;
+    /// For a window that was put in `closing` when its close began.
+    void RaiseClosedAtLast(IWindowController& window);
+    /// Closing all at once: those still closing are raised too, unless `raised` holds them, and nothing that was
+    /// begun before is to act any more.
+    void RaiseClosingOnes(std::vector<Ref<IWindowController>> raised);
 
-    /// A completion that runs `step` on `window`, unless that or the stack is gone by then.
+    /// A completion that runs `step` on `window`, unless that or the stack is gone by then, or the stack was closed
+    /// or unloaded since.
     Action Then(IWindowController& window, Step step);
     void OpenTop(bool playAnimation);
     void FinishTransition();
     void CloseThenOpenTop(IWindowController& old);
     /// Shows the top at once and plays `transition` towards it; `dismiss` then deals with the old window.
     void PlayTransition(IWindowTransition& transition, IWindowController& old, bool openTop, Step dismiss);
-    void DismissAfterPop(IWindowController& old) const;
+    void DismissAfterPop(IWindowController& old);
     /// Cuts the stack back to the entry at `index`, closing the windows in between, and answers the old top.
     IWindowController& UnwindTo(int index);
 
@@ -102,6 +108,10 @@ private:
     /// The top is the last entry, except after a pop that did not open the previous window.
     bool hasTop = false;
     bool isTransition = false;
+    /// The windows whose closed event waits for the end of an animation or a transition.
+    std::vector<Ref<IWindowController>> closing;
+    /// Counts the calls of `CloseAll` and `Unload`; completions started before the last one are void.
+    int generation = 0;
 };
 
 }  // namespace tanwick::morvik
