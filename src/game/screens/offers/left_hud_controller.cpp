@@ -77,9 +77,7 @@ void LeftHudController::StopTrackOffer(std::string_view offerId) {
 
 void LeftHudController::ShowOfferPopup(const std::string& offerId, AlarmOfflineClock& alarmOfflineClock) {
     popupsController->CloseAll();
-    if (const auto pack = packCellBuilder->GetPackCellData(offerId, alarmOfflineClock, false)) {
-        offerPackPopup->Show(*pack);
-    }
+    startOffer->Execute(offerId, alarmOfflineClock);
 }
 
 }  // namespace tanwick::game
