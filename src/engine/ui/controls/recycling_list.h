@@ -58,6 +58,12 @@ public:
         return static_cast<Row&>(Take({TypeId::Of<Row>(), variant}, makeRow));
     }
 
+    /// The same with a view that the row's template, `Row::Build`, makes.
+    template <std::derived_from<ListRow> Row>
+    Row& TakeRow() {
+        return TakeRow<Row>([](GameObject& parent) -> Row& { return Instantiate(Row::Build, parent); });
+    }
+
     /// Reads all rows anew and scrolls to `position`: 0 is the start, 1 the end.
     void Reload(float position = 0);
     void RefreshVisibleRows();
