@@ -39,7 +39,9 @@ void OfferInstaller::InstallBindings(Container& container) {
     container.BindFromHierarchy<OfferPackPopup>();
     container.BindFromHierarchy<OfferOfflinePopup>();
     container.BindFromHierarchy<LeftHudController>();
-    container.BindCommand<StartOfferSignal, StartOfferCommand>(
+    // The HUD's column of offers opens them through the same command.
+    container.Bind<StartOfferCommand>();
+    container.BindHandler<StartOfferSignal, StartOfferCommand>(
         [](StartOfferCommand& command, const StartOfferSignal& signal) {
             command.Execute(signal.Offer.offerId, signal.AlarmClock);
         });

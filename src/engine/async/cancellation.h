@@ -13,7 +13,6 @@ using CancellationToken = Lifeline;
 class CancellationSource {
 public:
     CancellationToken Token() const { return current->Life(); }
-    bool IsCancelled() const { return !Token().Alive(); }
 
     void Cancel() { current->EndLife(); }
 

@@ -45,7 +45,6 @@ public:
         if (idle.size() < options.maxSize) idle.emplace_back(object);
     }
 
-    int IdleCount() const { return static_cast<int>(idle.size()); }
     void Clear() { idle.clear(); }
 
 private:

@@ -101,15 +101,6 @@ void* Container::Resolve(TypeId type, std::string_view id, TypeId consumer) {
                                        id.empty() ? "" : " with id ", id, consumer.Name()));
 }
 
-bool Container::CanResolve(TypeId type) const {
-    for (const Binding& binding : bindings) {
-        for (const Contract& contract : binding.contracts) {
-            if (contract.type == type && binding.id.empty() && binding.onlyInto == TypeId{}) return true;
-        }
-    }
-    return parent && parent->CanResolve(type);
-}
-
 void* Container::InstanceOf(Binding& binding) {
     if (binding.instance && !binding.perRequest) return binding.instance;
     if (binding.underConstruction) throw CircularDependency(binding.contracts.front().type);

@@ -147,12 +147,6 @@ public:
         return *static_cast<T*>(Resolve(TypeId::Of<T>(), {}, {}));
     }
 
-    /// Null when nothing is bound.
-    template <class T>
-    T* TryResolve() {
-        return CanResolve(TypeId::Of<T>()) ? &Resolve<T>() : nullptr;
-    }
-
     /// An injected object for the caller to own. `args` are the first arguments of its constructor.
     template <class T, class... Args>
     std::unique_ptr<T> Create(Args&&... args) {
@@ -292,7 +286,6 @@ private:
     }
 
     void* Resolve(TypeId type, std::string_view id, TypeId consumer);
-    bool CanResolve(TypeId type) const;
     void* InstanceOf(Binding& binding);
     void Fill(InjectionPoints& points, std::initializer_list<Argument> arguments);
     [[noreturn]] static void FailNotInScene(TypeId type);

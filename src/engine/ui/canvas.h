@@ -28,7 +28,6 @@ public:
     int SortingOrder() const;
     void SetSortingOrder(std::optional<int> value);
 
-    Vec2 ReferenceSize() const { return referenceSize; }
     void SetReferenceSize(Vec2 size);
 
     bool IsOutermost() const;

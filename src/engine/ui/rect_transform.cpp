@@ -36,11 +36,6 @@ RectTransform& RectTransform::DockLeft(float width, Margins margins) {
                  {margins.left + width, -margins.top});
 }
 
-RectTransform& RectTransform::DockRight(float width, Margins margins) {
-    return Frame(Anchor::BottomRight, Anchor::TopRight, Anchor::Right, {-margins.right - width, margins.bottom},
-                 {-margins.right, -margins.top});
-}
-
 RectTransform& RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     return Place(min, max, pivot, anchoredPosition, sizeDelta);
 }

@@ -55,14 +55,12 @@ public:
     RectTransform& DockTop(float height, Margins margins = {});
     RectTransform& DockBottom(float height, Margins margins = {});
     RectTransform& DockLeft(float width, Margins margins = {});
-    RectTransform& DockRight(float width, Margins margins = {});
 
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
     RectTransform& SetAnchors(Vec2 min, Vec2 max);
     RectTransform& SetAnchors(Vec2 point) { return SetAnchors(point, point); }
 
-    Vec2 Pivot() const { return pivot; }
     /// Keeps the anchored position, so the rectangle shifts.
     RectTransform& SetPivot(Vec2 value);
     /// Keeps the rectangle where it is: chooses the point to scale and turn about.
@@ -80,8 +78,6 @@ public:
     Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     RectTransform& SetOffsets(Vec2 min, Vec2 max);
-    RectTransform& SetOffsetMin(Vec2 min) { return SetOffsets(min, OffsetMax()); }
-    RectTransform& SetOffsetMax(Vec2 max) { return SetOffsets(OffsetMin(), max); }
 
     Vec2 Size() const { return localRect.Size(); }
     /// These keep the anchors.

@@ -5,6 +5,7 @@
 #include "game/hud/format/formatting.h"
 #include "game/kit/kit.h"
 #include "game/progression/inventory/inventory_feature.h"
+#include "game/screens/offers/offer_offline_popup.h"
 
 namespace tanwick::game {
 
@@ -27,7 +28,7 @@ void ItemPromotion::AddItemView(GameObject& row, ItemView& view) {
     view.level = kit::Label(figures);
     view.gain = kit::Label(figures, {}, theme::kBody.In(theme::kGreenInk)).Hidden();
     view.padlock = kit::Icon(view.image->gameObject(), "inventoryLock", 60).At(Anchor::BottomRight, {-6, 10});
-    kit::Tappable(card)->Clicked.Subscribe(this, [this, &view] { ItemRequested.Raise(ItemOf(view)); });
+    kit::Tappable(card)->Clicked.Subscribe(this, [this, &view] { OfferItem(ItemOf(view)); });
 }
 
 void ItemPromotion::AddPurchasePanel(GameObject& column) {
@@ -38,7 +39,7 @@ void ItemPromotion::AddPurchasePanel(GameObject& column) {
     nameItem = kit::Label(panel).Grow().Left().Wrap();
     const auto get =
         kit::TextButton(panel, "GET", theme::kPurple).Named("GetItem").Size(220, theme::kSmallButtonHeight);
-    get->Clicked.Subscribe(this, [this] { ItemRequested.Raise(*chosenItem); });
+    get->Clicked.Subscribe(this, [this] { OfferItem(*chosenItem); });
 }
 
 void ItemPromotion::ShowGains(int gold, int other) {
@@ -59,6 +60,10 @@ void ItemPromotion::OnEnable() {
 
 void ItemPromotion::OnDisable() {
     for (const ItemView& view : items) ItemOf(view).OnUpgradeOrExistsChanged.Unsubscribe(this);
+}
+
+void ItemPromotion::OfferItem(const InventoryItem& item) const {
+    if (!item.IsMaxLevel()) offerPopup->Show(item);
 }
 
 InventoryItem& ItemPromotion::ItemOf(const ItemView& view) const {

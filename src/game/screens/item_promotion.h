@@ -15,9 +15,11 @@ namespace tanwick::game {
 
 class InventoryFeature;
 class InventoryItem;
+class OfferOfflinePopup;
 
 /// The foot of a window whose reward two items raise: it shows both with their levels or a padlock, and promotes
-/// one that the player lacks or can still improve. It follows the items while it is shown.
+/// one that the player lacks or can still improve. It follows the items while it is shown. A tap on either item, or
+/// on the promoted one, offers that item unless it is at its top level.
 class ItemPromotion final : public Component {
 public:
     static constexpr char MAX_LEVEL_TEXT[] = "MAX";
@@ -29,8 +31,6 @@ public:
 
     /// One of the two was found or upgraded while they were shown.
     Event<> ItemsChanged;
-    /// The player asked for one of the items, or for the promoted one.
-    Event<InventoryItem&> ItemRequested;
 
 private:
     struct ItemView {
@@ -47,12 +47,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OfferItem(const InventoryItem& item) const;
     InventoryItem& ItemOf(const ItemView& view) const;
     InventoryItem* ChooseItem() const;
     void UpdateView();
     void UpdateItemView(const ItemView& view) const;
 
     Inject<InventoryFeature> inventoryFeature;
+    Inject<OfferOfflinePopup> offerPopup;
     std::array<ItemView, 2> items;
     InventoryItem* chosenItem = nullptr;
     Ref<GameObject> purchasePanelItem;

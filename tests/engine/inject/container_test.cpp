@@ -62,7 +62,6 @@ TEST_F(ContainerTest, SelectsByIdAndConsumerAndNamesAFault) {
     EXPECT_EQ(gambler->spare->coins, 5);
     EXPECT_FALSE(gambler->lost);
     EXPECT_EQ(gambler->own->coins, 0);
-    EXPECT_EQ(container.TryResolve<Wallet>(), nullptr);
     EXPECT_THAT([&] { container.Resolve<Clerk>(); },
                 ThrowsMessage<std::logic_error>(testing::AllOf(HasSubstr("Shop"), HasSubstr("Clerk"))));
 }

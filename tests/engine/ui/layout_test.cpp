@@ -30,7 +30,6 @@ TEST_F(LayoutTest, PlacedRectanglesFollowTheirParent) {
     EXPECT_TRUE(covers(item.DockTop(30, 10), {{10, 160}, {390, 190}}));
     EXPECT_TRUE(covers(item.DockBottom(30, 10), {{10, 10}, {390, 40}}));
     EXPECT_TRUE(covers(item.DockLeft(30, 10), {{10, 10}, {40, 190}}));
-    EXPECT_TRUE(covers(item.DockRight(30, 10), {{360, 10}, {390, 190}}));
     EXPECT_TRUE(covers(item.Stretch({1, 2, 3, 4}).MovePivot(Anchor::Top), {{1, 4}, {397, 198}}));
 
     RectOf(box).SetSize({800, 100});

@@ -8,9 +8,7 @@ namespace tanwick {
 namespace {
 
 struct Row : ListRow {
-    void RefreshRow() override { ++refreshes; }
     int shown = -1;
-    int refreshes = 0;
 };
 
 /// A view 1000 high onto rows of 100, of which every tenth is of a second kind. Each row is a button.
@@ -104,8 +102,6 @@ TEST_F(ScrollingTest, OnlyVisibleRowsHaveViewsAndTheyAreUsedAgain) {
     const ListRow* before = list.ViewAt(95);
     list.Reload(1);
     EXPECT_EQ(list.ViewAt(95), before);
-    list.RefreshVisibleRows();
-    EXPECT_EQ(static_cast<const Row*>(before)->refreshes, 1);
 
     count = 3;
     list.Reload(1);
@@ -120,17 +116,6 @@ TEST_F(ScrollingTest, AHiddenListKeepsAJumpForWhenItIsShown) {
     view.SetActive(true);
     RunFrames();
     EXPECT_EQ(ClickAt(kTopRow), "40");
-}
-
-TEST_F(ScrollingTest, RevealScrollsNoFurtherThanItMust) {
-    ScrollRect& scroll = ScrollRect::Create(AddBlock(canvas, "Plain", {500, 0}, {400, 1000}));
-    GameObject& content = scroll.Content().SetSize(kVertical, 3000).gameObject();
-    const RectTransform& item = AddRect(content, "Item").DockTop(100, {0, 1500, 0, 0});
-    scroll.Reveal(item);
-    EXPECT_EQ(scroll.Offset(kVertical), 600);
-    scroll.SetVerticalNormalizedPosition(0);
-    scroll.Reveal(item);
-    EXPECT_EQ(scroll.Offset(kVertical), 1500);
 }
 
 }  // namespace

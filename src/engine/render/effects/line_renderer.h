@@ -21,11 +21,7 @@ public:
     void SetPosition(int index, Vec3 point) { positions.at(index) = point; }
 
     float Width() const { return width; }
-    void SetWidth(float value) { width = value; }
-    Color StartColor() const { return startColor; }
-    void SetStartColor(Color color) { startColor = color; }
     Color EndColor() const { return endColor; }
-    void SetEndColor(Color color) { endColor = color; }
     void SetColor(Color color) { startColor = endColor = color; }
 
     void Draw(WorldFrame& frame) const override;

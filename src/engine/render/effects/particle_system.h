@@ -65,7 +65,6 @@ class ParticleSystem : public Drawable {
 public:
     explicit ParticleSystem(ParticleEffect effect) : effect(std::move(effect)) {}
 
-    const ParticleEffect& Effect() const { return effect; }
     void SetColorOverLifetime(Gradient gradient) { effect.colorOverLifetime = std::move(gradient); }
 
     /// Starts anew; a stream that is flowing just goes on.

@@ -17,7 +17,6 @@ class Toggle : public Control {
 public:
     explicit Toggle(bool isOn = false) : on(isOn) {}
 
-    bool IsOn() const { return on; }
     void SetIsOn(bool value);
     /// Raises only `Shown`.
     void SetIsOnWithoutNotify(bool value);

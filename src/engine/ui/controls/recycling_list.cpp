@@ -35,10 +35,6 @@ void RecyclingList::Reload(float position) {
     ShowVisibleRows();
 }
 
-void RecyclingList::RefreshVisibleRows() {
-    for (ListRow* row : VisibleRows()) row->RefreshRow();
-}
-
 void RecyclingList::JumpTo(int index) {
     if (needsReload) Reload();
     const int last = static_cast<int>(spans.size()) - 1;

@@ -16,11 +16,6 @@ class RecyclingList;
 /// The view of one row. It is used again for any row of its kind, so filling it must rewrite all that it shows.
 class ListRow : public Component {
 public:
-    /// The row that it shows now.
-    int Index() const { return index; }
-    /// Called by `RecyclingList::RefreshVisibleRows`.
-    virtual void RefreshRow() {}
-
 private:
     friend class RecyclingList;
     int index = 0;
@@ -58,17 +53,20 @@ public:
         return static_cast<Row&>(Take({TypeId::Of<Row>(), variant}, makeRow));
     }
 
+    /// The same with a view that the row's template, `Row::Build`, makes.
+    template <std::derived_from<ListRow> Row>
+    Row& TakeRow() {
+        return TakeRow<Row>([](GameObject& parent) -> Row& { return Instantiate(Row::Build, parent); });
+    }
+
     /// Reads all rows anew and scrolls to `position`: 0 is the start, 1 the end.
     void Reload(float position = 0);
-    void RefreshVisibleRows();
     /// Puts the row at the top edge at once, or as near as the end of the list allows.
     void JumpTo(int index);
 
     /// In canvas units from the start.
     float ScrollPosition() const { return scroll.Offset(kVertical); }
     void SetScrollPosition(float position);
-    /// As `Reload` takes it.
-    float NormalizedScrollPosition() const { return 1 - scroll.VerticalNormalizedPosition(); }
 
     int FirstVisibleIndex() const;
     /// Null for a row that is out of sight.

@@ -44,8 +44,8 @@ ScrollRect& ScrollRect::Create(GameObject& view, Axis direction) {
     view.AddComponent<RectMask>();
     RectTransform& content = AddRect(view, "Content");
     auto& scroll = view.AddComponent<ScrollRect>(direction == kVertical ? content.DockTop(0) : content.DockLeft(0));
-    scroll.SetHorizontal(direction == kHorizontal);
-    scroll.SetVertical(direction == kVertical);
+    scroll.SetMovable(kHorizontal, direction == kHorizontal);
+    scroll.SetMovable(kVertical, direction == kVertical);
     return scroll;
 }
 
@@ -76,20 +76,6 @@ float ScrollRect::VerticalNormalizedPosition() const {
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
     UpdateLayout();
     SetOffset(kVertical, (1 - position) * MaxOffset(kVertical));
-}
-
-void ScrollRect::Reveal(const RectTransform& item) {
-    UpdateLayout();
-    // Summed from local positions: a window that is opening may still be scaled to nothing.
-    Vec2 topLeft(item.LocalRect().min.x, item.LocalRect().max.y);
-    for (const RectTransform* rect = &item; rect && rect != &content; rect = rect->ParentRect()) {
-        topLeft += Vec2(rect->LocalPosition());
-    }
-    const Vec2 start(topLeft.x - content.LocalRect().min.x, content.LocalRect().max.y - topLeft.y);
-    const Vec2 least = start + item.Size() - RectOf(*this).Size();
-    for (const Axis axis : {kHorizontal, kVertical}) {
-        if (MaxOffset(axis) > 0) SetOffset(axis, std::min(std::max(Offset(axis), least[axis]), start[axis]));
-    }
 }
 
 bool ScrollRect::OnBeginDrag(const PointerEvent& pointer) {

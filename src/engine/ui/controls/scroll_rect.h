@@ -18,10 +18,7 @@ public:
 
     RectTransform& Content() const { return content; }
 
-    /// Whether the player can scroll that way. Code always can.
-    bool Horizontal() const { return movable[kHorizontal]; }
-    void SetHorizontal(bool value) { SetMovable(kHorizontal, value); }
-    bool Vertical() const { return movable[kVertical]; }
+    /// Whether the player can scroll up and down. Code always can.
     void SetVertical(bool value) { SetMovable(kVertical, value); }
 
     /// How far the content has moved from showing its left or top edge, in canvas units.
@@ -32,8 +29,6 @@ public:
     /// 1 at the top and 0 at the bottom.
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
-    /// Scrolls no further than it takes to show all of `item`, which lies in the content.
-    void Reveal(const RectTransform& item);
     void StopMovement() { velocity = Vec2(0); }
 
     Event<> Scrolled;

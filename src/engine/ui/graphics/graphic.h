@@ -19,7 +19,6 @@ public:
 
     /// Multiplies the colour without changing it: for the pressed or disabled look of a control.
     Color Tint() const { return tint; }
-    void SetTint(Color value) { tint = value; }
 
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }

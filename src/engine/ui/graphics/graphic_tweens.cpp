@@ -16,10 +16,4 @@ Tween ColorTo(Graphic& graphic, Color color, Seconds duration) {
     return TweenTo(graphic, get, set, color, duration);
 }
 
-Tween FillTo(Image& image, float amount, Seconds duration) {
-    const auto get = [&image] { return image.FillAmount(); };
-    const auto set = [&image](float value) { image.SetFillAmount(value); };
-    return TweenTo(image, get, set, Clamp01(amount), duration);
-}
-
 }  // namespace tanwick

@@ -10,6 +10,5 @@ class Image;
 /// Changes the alpha alone.
 Tween FadeTo(Graphic& graphic, float alpha, Seconds duration);
 Tween ColorTo(Graphic& graphic, Color color, Seconds duration);
-Tween FillTo(Image& image, float amount, Seconds duration);
 
 }  // namespace tanwick

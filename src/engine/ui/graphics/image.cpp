@@ -83,10 +83,6 @@ void Image::SetCornerSize(std::optional<float> size) {
     if (std::exchange(cornerSize, size) != size) RequestLayout();
 }
 
-void Image::SetNativeSize() {
-    if (sprite.Exists()) RectOf(*this).SetSize(sprite.NaturalSize());
-}
-
 LayoutSize Image::Measure(Axis axis) const {
     return {.preferred = cornerSize ? 0 : sprite.NaturalSize()[axis]};
 }

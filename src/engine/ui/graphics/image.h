@@ -24,28 +24,21 @@ public:
     void SetSprite(Sprite value);
 
     /// Fits the picture into the middle of the rectangle instead of stretching it.
-    bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool value) { preserveAspect = value; }
 
     /// Nine-slices the picture so that its widest border (`Sprite::Border`) is `size` canvas units. Corners shrink,
     /// keeping their shape, in a rectangle too small for them. Empty draws the picture whole.
     void SetCornerSize(std::optional<float> size);
-    std::optional<float> CornerSize() const { return cornerSize; }
 
     /// From 0 to 1. A whole picture is cut off at the fill; a sliced one gets shorter and keeps its round ends.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
     void SetFillMethod(FillMethod value) { fillMethod = value; }
 
-    bool Grayscale() const { return grayscale; }
     void SetGrayscale(bool value) { grayscale = value; }
 
     /// The material's "_StartX", "_StartY", "_EndX" and "_EndY" are the corners of a hole, in screen pixels.
-    const std::shared_ptr<Material>& GetMaterial() const { return material; }
     void SetMaterial(std::shared_ptr<Material> value) { material = std::move(value); }
-
-    /// Gives the rectangle the sprite's natural size.
-    void SetNativeSize();
 
     /// A whole picture prefers its natural size; a sliced one asks for nothing.
     LayoutSize Measure(Axis axis) const override;

@@ -11,15 +11,6 @@
 #include "game/screens/inventory/upgrade_inventory_popup.h"
 
 namespace tanwick::game {
-namespace {
-
-template <class Row>
-InventoryBaseCell& TakeView(RecyclingList& list) {
-    return list.TakeRow<Row>([](GameObject& parent) -> Row& { return Instantiate(Row::Build, parent); });
-}
-
-}  // namespace
-
 InventoryPopup& InventoryPopup::Build(GameObject& object) {
     object.SetName("InventoryPopup");
     auto& popup = object.AddComponent<InventoryPopup>();
@@ -38,7 +29,8 @@ float InventoryPopup::RowHeight(int index) const {
 }
 
 ListRow& InventoryPopup::RowView(RecyclingList& list, int index) {
-    InventoryBaseCell& view = IsHeader(index) ? TakeView<InventoryCellHeader>(list) : TakeView<InventoryRowCell>(list);
+    InventoryBaseCell& view = IsHeader(index) ? static_cast<InventoryBaseCell&>(list.TakeRow<InventoryCellHeader>())
+                                              : list.TakeRow<InventoryRowCell>();
     view.SetData(scrollData[static_cast<std::size_t>(index)], [this](InventoryItem& item) { OpenCLick(item); });
     return view;
 }

@@ -8,11 +8,9 @@
 #include "game/hud/hint/hint_popup.h"
 #include "game/hud/hint/rewarded_ad.h"
 #include "game/kit/kit.h"
-#include "game/progression/inventory/inventory_item.h"
 #include "game/progression/investor/investor_feature.h"
 #include "game/screens/investor/investor_popup_rewards.h"
 #include "game/screens/item_promotion.h"
-#include "game/screens/offers/offer_offline_popup.h"
 
 namespace tanwick::game {
 
@@ -37,10 +35,7 @@ InvestorPopup& InvestorPopup::Build(GameObject& object) {
     claim->Clicked.Subscribe(&popup, &InvestorPopup::OnClickClaimButton);
 
     kit::Heading(window.body, "Items that please him");
-    ItemPromotion::AddTo(window.body, InventoryItemType::InvestorMoneyBonus, InventoryItemType::InvestorCrystalsChance)
-        .ItemRequested.Subscribe(&popup, [&popup](InventoryItem& item) {
-            if (!item.IsMaxLevel()) popup.offerOfflinePopup->Show(item);
-        });
+    ItemPromotion::AddTo(window.body, InventoryItemType::InvestorMoneyBonus, InventoryItemType::InvestorCrystalsChance);
     popup.hintPopup = HintPopup::AddTo(object);
     return popup;
 }

@@ -12,7 +12,6 @@ class FlyResourceController;
 class HintPopup;
 class InvestorFeature;
 class InvestorPopupRewardContainer;
-class OfferOfflinePopup;
 
 /// The window in which the investor's rewards are claimed, for an ad or for crystals. His time stands still while it
 /// is open.
@@ -31,7 +30,6 @@ private:
     void GetReward();
     void OnClosePopup();
 
-    Inject<OfferOfflinePopup> offerOfflinePopup;
     Inject<InvestorFeature> investorFeature;
     Inject<FlyResourceController> flyResourceController;
 

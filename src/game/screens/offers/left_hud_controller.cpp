@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/inject/signal_bus.h"
 #include "game/foundation/clocks/alarm_offline_clock.h"
 #include "game/hud/format/formatting.h"
 #include "game/hud/popups/popups_controller.h"
 #include "game/kit/kit.h"
 #include "game/monetisation/catalogue/offer.h"
 #include "game/monetisation/catalogue/visual_offer_settings.h"
+#include "game/monetisation/signals.h"
 #include "game/screens/offers/offer_pack_popup.h"
 #include "game/sdk/zandor_wrapper.h"
 
@@ -77,9 +79,7 @@ void LeftHudController::StopTrackOffer(std::string_view offerId) {
 
 void LeftHudController::ShowOfferPopup(const std::string& offerId, AlarmOfflineClock& alarmOfflineClock) {
     popupsController->CloseAll();
-    if (const auto pack = packCellBuilder->GetPackCellData(offerId, alarmOfflineClock, false)) {
-        offerPackPopup->Show(*pack);
-    }
+    startOffer->Execute(offerId, alarmOfflineClock);
 }
 
 }  // namespace tanwick::game

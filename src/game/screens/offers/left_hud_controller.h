@@ -17,9 +17,8 @@ class Text;
 namespace tanwick::game {
 
 class AlarmOfflineClock;
-class OfferPackPopup;
-class PackCellBuilder;
 class PopupsController;
+class StartOfferCommand;
 struct MainScreenOfferSettings;
 struct StartOfferSignal;
 struct VisualOfferSettings;
@@ -61,8 +60,7 @@ private:
     void ShowOfferPopup(const std::string& offerId, AlarmOfflineClock& alarmOfflineClock);
 
     Inject<VisualOfferSettings> visualOfferSettings;
-    Inject<PackCellBuilder> packCellBuilder;
-    Inject<OfferPackPopup> offerPackPopup;
+    Inject<StartOfferCommand> startOffer;
     Inject<PopupsController> popupsController;
 
     std::vector<Ref<LeftHudItem>> offers;

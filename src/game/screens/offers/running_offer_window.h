@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/injection.h"
-#include "engine/inject/signal_bus.h"
 #include "engine/scene/game_object.h"
-#include "game/monetisation/signals.h"
+
+namespace tanwick {
+class SignalBus;
+}
 
 namespace tanwick::game {
 
@@ -13,14 +15,8 @@ public:
     void CloseClick() { gameObject().SetActive(false); }
 
 private:
-    void OnEnable() final {
-        signalBus->Subscribe<StopOfferSignal>(this, &RunningOfferWindow::CloseClick);
-        signalBus->Subscribe<OfferPurchaseSuccessSignal>(this, &RunningOfferWindow::CloseClick);
-    }
-    void OnDisable() final {
-        signalBus->Unsubscribe<StopOfferSignal>(this);
-        signalBus->Unsubscribe<OfferPurchaseSuccessSignal>(this);
-    }
+    void OnEnable() final;
+    void OnDisable() final;
 
     Inject<SignalBus> signalBus;
 };

@@ -19,7 +19,6 @@
 #include "game/progression/inventory/inventory_feature.h"
 #include "game/progression/inventory/inventory_item.h"
 #include "game/screens/item_promotion.h"
-#include "game/screens/offers/offer_offline_popup.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -65,9 +64,6 @@ OfflinePopup& OfflinePopup::Build(GameObject& object) {
     kit::Heading(window.body, "Watches earn you more");
     popup.watches = ItemPromotion::AddTo(window.body, InventoryItemType::CoinWatch, InventoryItemType::StarWatch);
     popup.watches->ItemsChanged.Subscribe(&popup, &OfflinePopup::UpdateBonuses);
-    popup.watches->ItemRequested.Subscribe(&popup, [&popup](InventoryItem& watch) {
-        if (!watch.IsMaxLevel()) popup.offerOfflinePopup->Show(watch);
-    });
     popup.hintPopup = HintPopup::AddTo(object);
     return popup;
 }

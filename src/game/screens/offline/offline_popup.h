@@ -18,7 +18,6 @@ class GlobalResourceStorage;
 class HintPopup;
 class InventoryFeature;
 class ItemPromotion;
-class OfferOfflinePopup;
 
 /// Pays what was earned while the player was away, as it is or multiplied after an ad, and only once.
 /// Closing it collects too.
@@ -45,7 +44,6 @@ private:
     Inject<GlobalResourceStorage> globalResourceStorage;
     Inject<InventoryFeature> inventory;
     Inject<SignalBus> signalBus;
-    Inject<OfferOfflinePopup> offerOfflinePopup;
     Inject<FlyResourceController> flyResourceController;
 
     Ref<Text> titleTextOffline;

@@ -11,7 +11,6 @@ public:
     static ShopCellChest& Build(GameObject& object);
 
     void SetData(const ShopScrollData& data, const Callbacks& callbacks) override;
-    void RefreshRow() override { UpdateVisuals(); }
 
 private:
     void UpdateVisuals();

@@ -31,17 +31,12 @@ std::vector<ShopItemData> Packs(std::string_view id, std::string_view picture, i
     return packs;
 }
 
-template <class Cell>
-ShopBaseCell& Take(RecyclingList& list) {
-    return list.TakeRow<Cell>([](GameObject& parent) -> Cell& { return Instantiate(Cell::Build, parent); });
-}
-
 ShopBaseCell& TakeView(RecyclingList& list, const ShopScrollData& row) {
-    if (std::holds_alternative<HeaderData>(row)) return Take<ShopCellHeader>(list);
-    if (std::holds_alternative<CurrencyCellsData>(row)) return Take<ShopCurrencyCell>(list);
-    if (std::holds_alternative<PackCellData>(row)) return Take<ShopCellOffer>(list);
-    if (std::holds_alternative<ChestCellData>(row)) return Take<ShopCellChest>(list);
-    return Take<ShopCellFooter>(list);
+    if (std::holds_alternative<HeaderData>(row)) return list.TakeRow<ShopCellHeader>();
+    if (std::holds_alternative<CurrencyCellsData>(row)) return list.TakeRow<ShopCurrencyCell>();
+    if (std::holds_alternative<PackCellData>(row)) return list.TakeRow<ShopCellOffer>();
+    if (std::holds_alternative<ChestCellData>(row)) return list.TakeRow<ShopCellChest>();
+    return list.TakeRow<ShopCellFooter>();
 }
 
 }  // namespace

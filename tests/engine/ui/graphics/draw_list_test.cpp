@@ -79,8 +79,7 @@ TEST_F(DrawListTest, AFillShowsItsShareFromItsOwnSide) {
         {FillMethod::Clockwise, {{0, 0}, {100, 100}}},         {FillMethod::CounterClockwise, {{-100, 0}, {0, 100}}},
     };
     Image& image = Add<Image>(canvas, Vec2(400), "coin");
-    FillTo(image, 0.25f, 0.1s);
-    RunFor(0.2s);
+    image.SetFillAmount(0.25f);
     for (const auto& [method, box] : cases) {
         image.SetFillMethod(method);
         EXPECT_EQ(PaintedBox(), box) << static_cast<int>(method);
