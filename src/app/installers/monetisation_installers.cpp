@@ -7,7 +7,7 @@
 #include "game/monetisation/catalogue/visual_offer_settings.h"
 #include "game/monetisation/offers/map_chest_offer_finder.h"
 #include "game/monetisation/offers/offer_controller.h"
-#include "game/monetisation/offers/pack_cell_data.h"
+#include "game/monetisation/offers/pack_cell_builder.h"
 #include "game/monetisation/purchases/in_app_service.h"
 #include "game/monetisation/purchases/purchase_offer_receiver.h"
 #include "game/monetisation/purchases/restored_purchase_manager.h"

@@ -12,7 +12,7 @@
 #include "game/monetisation/catalogue/offer_settings.h"
 #include "game/monetisation/offer_test.h"
 #include "game/monetisation/offers/offer_helper.h"
-#include "game/monetisation/offers/pack_cell_data.h"
+#include "game/monetisation/offers/pack_cell_builder.h"
 #include "game/monetisation/purchases/in_app_service.h"
 #include "game/monetisation/signals.h"
 #include "services/sdk/ad_service.h"

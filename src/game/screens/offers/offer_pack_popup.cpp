@@ -7,6 +7,7 @@
 #include "game/monetisation/catalogue/offer.h"
 #include "game/monetisation/catalogue/visual_offer_settings.h"
 #include "game/monetisation/offers/offer_controller.h"
+#include "game/monetisation/offers/pack_cell_builder.h"
 #include "game/screens/offers/offer_info_popup.h"
 
 namespace tanwick::game {

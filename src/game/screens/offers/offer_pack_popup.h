@@ -7,6 +7,7 @@
 namespace tanwick::game {
 
 class OfferController;
+class PackCellBuilder;
 class UIHierarchyProvider;
 
 /// Sells one running offer.

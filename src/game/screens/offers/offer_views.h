@@ -7,7 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "game/kit/buttons.h"
-#include "game/monetisation/offers/pack_cell_data.h"
+#include "game/screens/offers/pack_cell_data.h"
 
 // The pieces from which an offer's banner in the shop and its popups are put together.
 namespace tanwick::game {

@@ -15,6 +15,7 @@
 #include "game/kit/kit.h"
 #include "game/monetisation/catalogue/offer_settings.h"
 #include "game/monetisation/offers/offer_helper.h"
+#include "game/monetisation/offers/pack_cell_builder.h"
 #include "game/monetisation/signals.h"
 #include "game/screens/offers/offer_info_popup.h"
 #include "game/screens/shop/shop_cell_chest.h"

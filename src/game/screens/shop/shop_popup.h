@@ -16,6 +16,10 @@ namespace tanwick::game {
 
 class GPMService;
 class HintPopup;
+class IInAppService;
+class IOfferSettings;
+class PackCellBuilder;
+struct InGameInappConfig;
 struct OfferPurchaseSuccessSignal;
 struct StartOfferSignal;
 struct StopOfferSignal;

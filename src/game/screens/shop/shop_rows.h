@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "game/monetisation/offers/pack_cell_data.h"
+#include "game/screens/offers/pack_cell_data.h"
 #include "game/screens/shop/shop_controller.h"
 
 // What the rows of the shop show. All texts are final.

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "game/hud/labels/label_base.h"
+#include "game/kit/theme.h"
 
 namespace tanwick {
 class Image;
@@ -32,7 +33,7 @@ private:
     const IResourceGenerator* generator = nullptr;
     Task<> tinting;
     /// The idle tint.
-    Color color = Color::Rgb(0xD91414);
+    Color color = theme::kRed;
     /// A factory, which needs an incoming link as well.
     bool isResource = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include "engine/core/injection.h"
 #include "engine/core/owner.h"
 #include "engine/ui/graphics/sprite.h"
+#include "game/screens/offers/pack_cell_data.h"
 
 namespace tanwick::game {
 
@@ -19,32 +19,7 @@ class InventoryFeature;
 class IOfferSettings;
 class ResourcesSettings;
 struct InGameInappConfig;
-struct Offer;
-struct ShopOfferCellSettings;
 struct VisualOfferSettings;
-
-/// One award of a pack, as it is shown.
-struct PackCellSpriteData {
-    /// A card's back, or the icon of a resource.
-    Sprite awardBackSprite;
-    /// None for a resource.
-    Sprite awardSprite;
-    std::string awardCount;
-    std::string itemName;
-    std::string itemDescription;
-};
-
-/// A running offer as the shop and the popups show it. Its amounts are those of the moment at which it was made.
-struct PackCellData {
-    const game::Offer* Offer = nullptr;
-    const ShopOfferCellSettings* VisualSettings = nullptr;
-    Ref<AlarmOfflineClock> AlarmClock;
-    std::string LocalizedPrice;
-    std::string LocalizedSalePrice;
-    /// Filled from the first; further awards are not shown.
-    std::array<std::optional<PackCellSpriteData>, 4> SpriteDatas;
-    bool IsUniversalOffer = false;
-};
 
 /// Makes `PackCellData` from the catalogue, the prices and what the player holds.
 class PackCellBuilder {

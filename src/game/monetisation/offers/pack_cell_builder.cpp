@@ -1,4 +1,4 @@
-#include "game/monetisation/offers/pack_cell_data.h"
+#include "game/monetisation/offers/pack_cell_builder.h"
 
 #include <algorithm>
 #include <cstddef>
