@@ -20,10 +20,23 @@ void CityExtraResourcesFactory::OnDisable() {
     Model().Sold.Unsubscribe(this);
 }
 
+CityExtraResourcesFactory::CityExtraResourcesFactory(LabelPlacement placement)
+    : BuildingUIBase(placement),
+      gains({
+          .create = [this]() -> auto& {
+              auto& gain = Instantiate(ExtraResourceUI::Build, gameObject());
+              gain.ReturnTo(gains);
+              return gain;
+          },
+          .onGet = [](ExtraResourceUI& gain) { gain.gameObject().SetActive(true); },
+          .onRelease = [](ExtraResourceUI& gain) { gain.gameObject().SetActive(false); },
+      }) {}
+
 void CityExtraResourcesFactory::CityModelOnSold(const PriceAward& award) {
-    auto& gain = Instantiate(ExtraResourceUI::Build, gameObject());
+    auto& gain = gains.Get();
     gain.SetResource(award.currency);
     gain.SetAmount(award.amount);
+    gain.Play();
 }
 
 CityModel& CityExtraResourcesFactory::Model() const {
@@ -49,6 +62,7 @@ void CoinLevelUI::Collect(MapCoin& coin) {
     gain.Init(Corner(), *hexLayout, *dragCamera, coin.transform());
     gain.SetResource(coin.Award().currency);
     gain.SetAmount(coin.Award().amount);
+    gain.Play();
     coin.OnCollect.Unsubscribe(this);
 }
 
