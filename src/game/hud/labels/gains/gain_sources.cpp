@@ -1,5 +1,7 @@
 #include "game/hud/labels/gains/gain_sources.h"
 
+#include <limits>
+
 #include "engine/scene/game_object.h"
 #include "game/economy/buildings/kinds/city.h"
 #include "game/hud/labels/gains/extra_resource_ui.h"
@@ -28,7 +30,12 @@ CityExtraResourcesFactory::CityExtraResourcesFactory(LabelPlacement placement)
               gain.ReturnTo(gains);
               return gain;
           },
-          .onGet = [](ExtraResourceUI& gain) { gain.gameObject().SetActive(true); },
+          // The latest gain is drawn over the others, as a new one would be.
+          .onGet =
+              [](ExtraResourceUI& gain) {
+                  gain.gameObject().SetSiblingIndex(std::numeric_limits<int>::max());
+                  gain.gameObject().SetActive(true);
+              },
           .onRelease = [](ExtraResourceUI& gain) { gain.gameObject().SetActive(false); },
       }) {}
 
