@@ -1,8 +1,10 @@
 #include "engine/async/waits.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -13,10 +15,89 @@ namespace {
 /// Sixty sums of 1/60 fall just short of a second; without this a delay would take one frame more.
 constexpr double kClockTolerance = 1e-5;
 
+// Under the address sanitizer each block is freed, so that it still sees a wait that is used after its end.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycle = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRecycle = false;
+#else
+constexpr bool kRecycle = true;
+#endif
+#else
+constexpr bool kRecycle = true;
+#endif
+
+/// The blocks of one size that waits have given back, for the waits to come: a wait that ends leaves its memory to the
+/// next, so that the waits of a steady frame allocate nothing. As many are kept as were ever freed at once.
+template <std::size_t Size>
+class FreeBlocks {
+public:
+    static void* Take() {
+        Node*& head = List().head;
+        Node* block = head;
+        if (block) head = block->next;
+        return block;
+    }
+
+    static void Give(void* block) {
+        Node*& head = List().head;
+        head = ::new (block) Node{head};
+    }
+
+private:
+    struct Node {
+        Node* next;
+    };
+    static_assert(Size >= sizeof(Node));
+
+    struct Blocks {
+        Blocks() = default;
+        Blocks(const Blocks&) = delete;
+        Blocks& operator=(const Blocks&) = delete;
+        ~Blocks() {
+            while (head) ::operator delete(std::exchange(head, head->next));
+        }
+        Node* head = nullptr;
+    };
+
+    static Blocks& List() {
+        thread_local Blocks blocks;
+        return blocks;
+    }
+};
+
+/// Hands out single objects from `FreeBlocks`, and anything else as `std::allocator` does.
+template <class T>
+struct Recycling {
+    using value_type = T;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    Recycling() = default;
+    template <class U>
+    explicit(false) Recycling(const Recycling<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) {
+        if (count != 1 || !kRecycle) return std::allocator<T>().allocate(count);
+        void* block = FreeBlocks<sizeof(T)>::Take();
+        return static_cast<T*>(block ? block : ::operator new(sizeof(T)));
+    }
+
+    void deallocate(T* object, std::size_t count) {
+        if (count != 1 || !kRecycle) return std::allocator<T>().deallocate(object, count);
+        FreeBlocks<sizeof(T)>::Give(object);
+    }
+
+    template <class U>
+    bool operator==(const Recycling<U>& /*other*/) const {
+        return true;
+    }
+};
+
 template <class Kind, class... Args>
 std::shared_ptr<Kind> Schedule(Args&&... args) {
     auto& scheduler = Global<TaskScheduler>();
-    auto state = std::make_shared<Kind>(scheduler.ambientOwner, std::forward<Args>(args)...);
+    auto state = std::allocate_shared<Kind>(Recycling<Kind>(), scheduler.ambientOwner, std::forward<Args>(args)...);
     scheduler.Add(state);
     return state;
 }

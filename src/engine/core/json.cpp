@@ -1,5 +1,7 @@
 #include "engine/core/json.h"
 
+#include <utility>
+
 namespace tanwick {
 
 JsonFields::JsonFields(const JsonInput& input) : input(&input), taken(input.Members().size()) {}
@@ -16,6 +18,12 @@ const JsonValue* JsonFields::Take(std::string_view key) {
 
 void JsonFields::Put(std::string_view key, JsonValue member) {
     if (!member.IsNull()) output->Set(key, std::move(member));
+}
+
+void JsonFields::PutKey(std::string_view key) {
+    if (std::exchange(anyPut, true)) *text += ',';
+    JsonValue::AppendQuoted(key, *text);
+    *text += ':';
 }
 
 void JsonFields::Finish() const {

@@ -33,20 +33,49 @@ template <class Key, class Value>
 class OrderedMap;
 
 /// How a T is read and written: `static void Read(const JsonInput&, T&)` and `static JsonValue Write(const T&)`.
+/// A codec may add `static void Print(std::string& out, const T&)`, which appends the text of what `Write` answers,
+/// never null, without making the value.
 template <class T>
 struct JsonCodec;
+
+namespace detail {
+
+template <class Codec, class T>
+concept JsonPrints = requires(std::string& out, const T& value) { Codec::Print(out, value); };
+
+/// Appends the compact text of `Codec::Write(value)`.
+template <class Codec, class T>
+void AppendJson(std::string& out, const T& value) {
+    if constexpr (JsonPrints<Codec, T>) {
+        Codec::Print(out, value);
+    } else {
+        Codec::Write(value).AppendText(out);
+    }
+}
+
+}  // namespace detail
 
 /// Visits the members of one record, either to fill them or to write them.
 class JsonFields {
 public:
     explicit JsonFields(const JsonInput& input);
     explicit JsonFields(JsonValue& output) : output(&output) {}
+    /// Writes the members straight into `text`, between the braces that the caller puts there.
+    explicit JsonFields(std::string& text) : text(&text) {}
 
     /// A missing or null member keeps its value. An empty optional is not written.
     template <class T, class Codec = JsonCodec<T>>
     JsonFields& operator()(std::string_view key, T& member, Codec = {}) {
         if (output) {
             Put(key, Codec::Write(member));
+        } else if (text) {
+            if constexpr (detail::JsonPrints<Codec, T>) {
+                PutKey(key);
+                Codec::Print(*text, member);
+            } else if (const JsonValue value = Codec::Write(member); !value.IsNull()) {
+                PutKey(key);
+                value.AppendText(*text);
+            }
         } else if (const JsonValue* found = Take(key)) {
             Codec::Read(input->Member(key, *found), member);
         }
@@ -72,9 +101,12 @@ public:
 private:
     const JsonValue* Take(std::string_view key);
     void Put(std::string_view key, JsonValue member);
+    void PutKey(std::string_view key);
 
     const JsonInput* input = nullptr;
     JsonValue* output = nullptr;
+    std::string* text = nullptr;
+    bool anyPut = false;
     std::vector<bool> taken;
 };
 
@@ -99,12 +131,19 @@ struct JsonCodec<T> {
         const_cast<T&>(record).Fields(fields);  // Writing only looks at the members.
         return object;
     }
+    static void Print(std::string& out, const T& record) {
+        out += '{';
+        JsonFields fields(out);
+        const_cast<T&>(record).Fields(fields);
+        out += '}';
+    }
 };
 
 template <>
 struct JsonCodec<JsonValue> {
     static void Read(const JsonInput& input, JsonValue& value) { value = input.Value(); }
     static JsonValue Write(const JsonValue& value) { return value; }
+    static void Print(std::string& out, const JsonValue& value) { value.AppendText(out); }
 };
 
 template <>
@@ -117,6 +156,7 @@ template <>
 struct JsonCodec<std::string> {
     static void Read(const JsonInput& input, std::string& text) { text = input.Text().value_or(text); }
     static JsonValue Write(const std::string& text) { return text; }
+    static void Print(std::string& out, const std::string& text) { JsonValue::AppendQuoted(text, out); }
 };
 
 template <std::signed_integral T>
@@ -178,6 +218,14 @@ struct JsonListCodec {
         for (const T& item : list) items.push_back(ItemCodec::Write(item));
         return items;
     }
+    static void Print(std::string& out, const std::vector<T>& list) {
+        out += '[';
+        for (const T& item : list) {
+            if (&item != &list.front()) out += ',';
+            detail::AppendJson<ItemCodec>(out, item);
+        }
+        out += ']';
+    }
 };
 
 template <class T>
@@ -224,7 +272,10 @@ T FromValue(const JsonValue& value, JsonReader reader = JsonReader::Full) {
 /// Compact, with the members in the order of their list.
 template <class T>
 std::string AsJson(const T& record) {
-    return ToValue(record).Text();
+    // Straight into the text: a save of thousands of values need not make each of them first.
+    std::string text;
+    detail::AppendJson<JsonCodec<T>>(text, record);
+    return text;
 }
 
 template <class T>

@@ -109,21 +109,6 @@ std::string Write(const JsonValue& value, const Spacing& spacing, const WriteChi
     return "null";
 }
 
-/// Most texts in a save are names and GUIDs, which need no escaping; the others take the long way.
-void AppendQuoted(const std::string& text, std::string& out) {
-    const bool plain = std::ranges::all_of(text, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-    });
-    if (!plain) {
-        out += Quoted(text);
-        return;
-    }
-    out += '"';
-    out += text;
-    out += '"';
-}
-
 /// The same as `Write` without spacing, into one text: the preferences are written so every few seconds.
 void AppendCompact(const JsonValue& value, std::string& out) {
     if (const auto* flag = value.If<bool>()) {
@@ -134,7 +119,7 @@ void AppendCompact(const JsonValue& value, std::string& out) {
     } else if (const auto* real = value.If<double>()) {
         out += RealText(*real);
     } else if (const auto* text = value.If<std::string>()) {
-        AppendQuoted(*text, out);
+        JsonValue::AppendQuoted(*text, out);
     } else if (const auto* items = value.If<JsonValue::Array>()) {
         out += '[';
         for (const JsonValue& item : *items) {
@@ -146,7 +131,7 @@ void AppendCompact(const JsonValue& value, std::string& out) {
         out += '{';
         for (const auto& member : *members) {
             if (&member != &members->front()) out += ',';
-            AppendQuoted(member.key, out);
+            JsonValue::AppendQuoted(member.key, out);
             out += ':';
             AppendCompact(member.value, out);
         }
@@ -190,6 +175,25 @@ std::string JsonValue::Text() const {
     std::string text;
     AppendCompact(*this, text);
     return text;
+}
+
+void JsonValue::AppendText(std::string& out) const {
+    AppendCompact(*this, out);
+}
+
+// Most texts in a save are names and GUIDs, which need no escaping; the others take the long way.
+void JsonValue::AppendQuoted(std::string_view text, std::string& out) {
+    const bool plain = std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += Quoted(std::string(text));
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
 std::string JsonValue::PrettyText() const {

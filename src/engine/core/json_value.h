@@ -43,6 +43,10 @@ public:
     static JsonValue Parse(std::string_view text);
     /// Compact, without any whitespace.
     std::string Text() const;
+    /// The same at the end of `out`.
+    void AppendText(std::string& out) const;
+    /// A text as `JsonValue(text).Text()` writes it, at the end of `out`.
+    static void AppendQuoted(std::string_view text, std::string& out);
     /// For files that people read: what does not fit on one line is indented.
     std::string PrettyText() const;
 

@@ -60,6 +60,9 @@ TEST(Json, WritesCompactlyInOrderAndReadsBackWhatItWrote) {
     const std::string text = Json::AsJson(board);
     EXPECT_EQ(Json::AsJson(Json::FromJson<Board>(text)), text);
     EXPECT_EQ(JsonValue::Parse(Json::ToValue(board).PrettyText()).Text(), text);
+    EXPECT_EQ(Json::ToValue(board).Text(), text) << "the text is written straight, and the same as the value's";
+    const std::vector<std::string> names{"plain", board.name.value(), "bad \xff", ""};
+    EXPECT_EQ(Json::AsJson(names), Json::ToValue(names).Text());
 }
 
 TEST(Json, EscapesTextsAndWritesNumbersAsTheLibraryDoes) {

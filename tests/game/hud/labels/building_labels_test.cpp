@@ -7,6 +7,7 @@
 #include "game/economy/quests/quest_building.h"
 #include "game/foundation/signals.h"
 #include "game/hud/labels/labels_fixture.h"
+#include "game/hud/labels/world_space_ui.h"
 #include "game/kit/theme.h"
 #include "game/map/camera/drag_camera.h"
 #include "game/map/map.h"
@@ -103,7 +104,10 @@ TEST_F(BuildingLabelsTest, ACityShowsItsSalesAndCallsFromAfarWhenItIsReady) {
     ASSERT_TRUE(RunUntil([] { return Shown("Gain/") == Texts{"+3"}; }));
     TapLink(kFirst, kSecond);
     RunFor(4s);
-    EXPECT_FALSE(Root().Find("Gain", Search::IncludeInactive));
+    EXPECT_FALSE(Root().Find("Gain")) << "every gain has played to its end";
+    DragLink(kFirst, kSecond);
+    EXPECT_TRUE(RunUntil([] { return Shown("Gain/") == Texts{"+3"}; })) << "a gain that has played shows again";
+    TapLink(kFirst, kSecond);
 
     const CityModel& city = dynamic_cast<City&>(BuildingAt(kSecond)).CityModel();
     city.ExchangeStorage().Set(city.NextLevelTargetExchangeCount() - 1);
@@ -122,6 +126,10 @@ TEST_F(BuildingLabelsTest, ACityShowsItsSalesAndCallsFromAfarWhenItIsReady) {
     IBuildingLevel& level = city.Building().Level();
     level.LevelUpCustom(level.MaxLevel());
     EXPECT_EQ(Shown("CityLevel/"), Texts{});
+
+    Service<WorldSpaceUI>().UnregisterBuilding(city.Building());
+    RunFrames();
+    EXPECT_FALSE(Root().Find("Gain", Search::IncludeInactive)) << "the gains that wait go with their city's labels";
 }
 
 TEST_F(BuildingLabelsTest, AQuestCountsDownEachTaskAndItsLabelLeavesWithIt) {

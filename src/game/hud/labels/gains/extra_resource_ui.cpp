@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -62,14 +63,31 @@ void ExtraResourceUI::DestroySelf() {
     gameObject().Destroy();
 }
 
-Task<> ExtraResourceUI::Play() {
+void ExtraResourceUI::Play() {
     Transform& moving = content->transform();
-    const Vec3 fullScale = moving.LocalScale();
-    moving.SetLocalScale(fullScale / 2.f);
-    ScaleTo(moving, fullScale, kPopTime).SetEase(Ease::OutBack);
-    LocalMoveYTo(moving, kRise, kLifetime).SetEase(Ease::Linear);
-    co_await FadeTo(*content, 0, kFadeTime).SetDelay(kLifetime - kFadeTime);
-    DestroySelf();
+    if (!std::exchange(prepared, true)) {
+        startScale = moving.LocalScale() / 2.f;
+        startY = moving.LocalPosition().y;
+        // Held, the tweens keep their start values and are restarted from them without being made again.
+        pop = ScaleTo(moving, moving.LocalScale(), kPopTime).SetEase(Ease::OutBack).Hold();
+        rise = LocalMoveYTo(moving, kRise, kLifetime).SetEase(Ease::Linear).Hold();
+        fade = FadeTo(*content, 0, kFadeTime).SetDelay(kLifetime - kFadeTime).OnComplete([this] { End(); }).Hold();
+    }
+    const Vec3 position = moving.LocalPosition();
+    moving.SetLocalPosition({position.x, startY, position.z});
+    moving.SetLocalScale(startScale);
+    content->SetAlpha(1);
+    pop.Restart();
+    rise.Restart();
+    fade.Restart();
+}
+
+void ExtraResourceUI::End() {
+    if (pool) {
+        pool->Release(*this);
+    } else {
+        DestroySelf();
+    }
 }
 
 ExtraResourceUIUpdate& ExtraResourceUIUpdate::Build(GameObject& object) {

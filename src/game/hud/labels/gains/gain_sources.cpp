@@ -1,5 +1,7 @@
 #include "game/hud/labels/gains/gain_sources.h"
 
+#include <limits>
+
 #include "engine/scene/game_object.h"
 #include "game/economy/buildings/kinds/city.h"
 #include "game/hud/labels/gains/extra_resource_ui.h"
@@ -20,10 +22,28 @@ void CityExtraResourcesFactory::OnDisable() {
     Model().Sold.Unsubscribe(this);
 }
 
+CityExtraResourcesFactory::CityExtraResourcesFactory(LabelPlacement placement)
+    : BuildingUIBase(placement),
+      gains({
+          .create = [this]() -> auto& {
+              auto& gain = Instantiate(ExtraResourceUI::Build, gameObject());
+              gain.ReturnTo(gains);
+              return gain;
+          },
+          // The latest gain is drawn over the others, as a new one would be.
+          .onGet =
+              [](ExtraResourceUI& gain) {
+                  gain.gameObject().SetSiblingIndex(std::numeric_limits<int>::max());
+                  gain.gameObject().SetActive(true);
+              },
+          .onRelease = [](ExtraResourceUI& gain) { gain.gameObject().SetActive(false); },
+      }) {}
+
 void CityExtraResourcesFactory::CityModelOnSold(const PriceAward& award) {
-    auto& gain = Instantiate(ExtraResourceUI::Build, gameObject());
+    auto& gain = gains.Get();
     gain.SetResource(award.currency);
     gain.SetAmount(award.amount);
+    gain.Play();
 }
 
 CityModel& CityExtraResourcesFactory::Model() const {
@@ -49,6 +69,7 @@ void CoinLevelUI::Collect(MapCoin& coin) {
     gain.Init(Corner(), *hexLayout, *dragCamera, coin.transform());
     gain.SetResource(coin.Award().currency);
     gain.SetAmount(coin.Award().amount);
+    gain.Play();
     coin.OnCollect.Unsubscribe(this);
 }
 
