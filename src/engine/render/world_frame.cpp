@@ -63,7 +63,8 @@ void WorldFrame::AddMesh(const MeshPtr& mesh, const Mat4& world, const Material&
 }
 
 void WorldFrame::AddOutline(const Mesh& mesh, const Mat4& world, Color color, float width) {
-    if (!Sees(mesh, world)) return;
+    // The hull is inflated after the world matrix, so the width is not scaled.
+    if (!Sees(mesh, world, width)) return;
     AddInstance(mesh.hull, kOpaque, world, {ToBytes(color.WithAlpha(1)), Style(true, 1, width)});
 }
 
@@ -105,9 +106,9 @@ Mat4 WorldFrame::ViewProjection() const {
         Mat4(row(right, halfSize.x), row(up, halfSize.y), row(forward, Camera::kReach), Vec4(0, 0, 0, 1)));
 }
 
-bool WorldFrame::Sees(const Mesh& mesh, const Mat4& world) const {
+bool WorldFrame::Sees(const Mesh& mesh, const Mat4& world, float margin) const {
     const float radius = mesh.radius * LargestScale(world);
-    return radius > 0 && Sees(Vec3(world * Vec4(mesh.center, 1)), radius);
+    return radius > 0 && Sees(Vec3(world * Vec4(mesh.center, 1)), radius + margin);
 }
 
 void WorldFrame::AddInstance(const MeshPtr& mesh, Pass pass, const Mat4& world, Paint paint, Vec4 dissolve) {

@@ -95,7 +95,8 @@ public:
     const std::vector<SpotVertex>& Spots(Spot::Layer layer) const { return spots[layer]; }
 
 private:
-    bool Sees(const Mesh& mesh, const Mat4& world) const;
+    /// Whether any of the mesh, grown by `margin` world units, may be in view.
+    bool Sees(const Mesh& mesh, const Mat4& world, float margin = 0) const;
     void AddInstance(const MeshPtr& mesh, Pass pass, const Mat4& world, Paint paint, Vec4 dissolve = Vec4(0));
 
     WorldView view;
