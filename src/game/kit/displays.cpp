@@ -110,6 +110,10 @@ Widget<> AdsBadge(GameObject& parent) {
     return badge;
 }
 
+Widget<Image> StrikeThrough(GameObject& parent, float width, float thickness) {
+    return Shape(Box(parent, "Strike").Size(width, thickness).At(Anchor::Center), theme::kRed);
+}
+
 void Bar::Show(float fraction, std::string_view text) {
     fill.SetFillAmount(fraction);
     label.SetText(text);

@@ -38,6 +38,8 @@ struct BadgeParts {
 BadgeParts Badge(GameObject& parent, std::string_view text, Color color = theme::kBlue);
 /// The sign that something costs an ad, on the parent's top right corner.
 Widget<> AdsBadge(GameObject& parent);
+/// A red line across the middle of the parent, which crosses out an old price.
+Widget<Image> StrikeThrough(GameObject& parent, float width, float thickness);
 
 /// A track, a fill with round ends, and a text over both.
 class Bar final : public Component {

@@ -104,6 +104,7 @@ void BuildBubble(GameObject& object) {
     kit::Icon(recipe, "model:logs");
     kit::Label(recipe, "24 <sprite name=coin>", theme::kHeading).Grow().Right();
 
+    kit::StrikeThrough(kit::Label(panel, "150 <sprite name=coin>", theme::kNote), 130, 6);
     const auto buttons = kit::Row(panel);
     kit::TextButton(buttons, "120 <sprite name=coin>").Named("Upgrade").Grow();
     kit::IconButton(buttons, "ads", theme::kBlue, theme::kButtonHeight).Width(176);

@@ -30,6 +30,10 @@ TEST_F(AnalyticsTest, TheGamesCallsAreWrittenInThePublishersOrder) {
     Analytics().TrackChunkCompleted();
     Analytics().TrackTutorialStep("MainGuide", 3);
     Analytics().TrackPurchase({.productId = "pack", .receipt = "proof"});
+    Analytics().TrackOfferAvailable("starter", 90);
+    Analytics().TrackOfferShown("starter", "shop", 60);
+    Analytics().TrackBattlePassStarted("spring", 2);
+    Analytics().TrackBattlePassClick("spring", 5, 40);
 
     EXPECT_EQ(Lines(), R"(
 {"call":"trackSoftIncome","args":[5,120,"City","coins"]}
@@ -39,6 +43,10 @@ TEST_F(AnalyticsTest, TheGamesCallsAreWrittenInThePublishersOrder) {
 {"call":"trackChunkCompleted","args":[]}
 {"call":"trackTutorialStep","args":["MainGuide","3"]}
 {"call":"trackPurchase","args":[{"productId":"pack","kind":0},null]}
+{"call":"trackEvent","args":["offer_available",90,"starter",""]}
+{"call":"trackEvent","args":["offer_shown",60,"starter","shop"]}
+{"call":"trackEvent","args":["battle_pass_started",2,0,"spring"]}
+{"call":"trackEvent","args":["battle_pass_click",5,40,"spring"]}
 )");
 }
 

@@ -30,8 +30,7 @@ DebugConsoleGameObj& DebugConsoleGameObj::Build(GameObject& canvas) {
     GameObject& safeArea = SafeArea::Create(canvas);
 
     GameObject& button = AddRect(safeArea, "HiddenButton").Pin(Anchor::TopLeft, Vec2(kButtonSize)).gameObject();
-    button.AddComponent<Graphic>();
-    button.AddComponent<Button>();
+    kit::Tappable(button);
     cheats.enableBtn = button.AddComponent<SimpleButton>();
     cheats.fpsText = kit::Label(safeArea, {}, theme::kMapText).Size(600, 40).Pin(Anchor::TopRight).Right().Hidden();
     return cheats;

@@ -22,14 +22,6 @@ bool StandsOn(const IHexBuilding& building, Hex hex) {
     return Hex(building.CubePosition()) == hex;
 }
 
-bool Joins(const IConnection& link, Hex from, Hex to) {
-    return StandsOn(link.From().Building(), from) && StandsOn(link.To().Building(), to);
-}
-
-bool IsLinked(const ConnectionsService& links, Hex from, Hex to) {
-    return std::ranges::any_of(links.AllConnections(), [&](const IConnection* link) { return Joins(*link, from, to); });
-}
-
 }  // namespace
 
 void EventWait::ReportAndComplete() {
@@ -57,16 +49,25 @@ void WaitForCameraScale::Start() {
                [&camera = dragCamera](float size) { camera.SetCameraSize(size); });
 }
 
+bool LinkWait::Joins(const IConnection& link) const {
+    return StandsOn(link.From().Building(), from) && StandsOn(link.To().Building(), to);
+}
+
+bool LinkWait::IsLinked() const {
+    return std::ranges::any_of(connectionsService.AllConnections(),
+                               [this](const IConnection* link) { return Joins(*link); });
+}
+
 void WaitForConnectionBroke::Start() {
-    if (!IsLinked(connectionsService, from, to)) return Complete();
+    if (!IsLinked()) return Complete();
     connectionsService.ConnectionBroke.Subscribe(&listener, [this] { ReportAndComplete(); });
 }
 
 void WaitForConnectionCreated::Start() {
-    if (IsLinked(connectionsService, from, to)) return Complete();
+    if (IsLinked()) return Complete();
     IncreaseMaxConnection();
     connectionsService.ConnectionAdded.Subscribe(&listener, [this](const IConnection& link) {
-        if (Joins(link, from, to)) {
+        if (Joins(link)) {
             ReportAndComplete();
         } else {
             IncreaseMaxConnection();

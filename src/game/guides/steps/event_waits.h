@@ -16,6 +16,7 @@ class Button;
 namespace tanwick::game {
 
 class ConnectionsService;
+class IConnection;
 class DragCamera;
 class Map;
 class MapSectors;
@@ -82,32 +83,36 @@ private:
     bool isScaleAuto;
 };
 
-/// Waits until any link is broken, provided that the one that the guide points at is still there.
-class WaitForConnectionBroke final : public EventWait {
+/// Waits on the links, with an eye on the one from one hex to another.
+class LinkWait : public EventWait {
 public:
-    WaitForConnectionBroke(ConnectionsService& connectionsService, Hex from, Hex to, TutorialStep reported)
+    LinkWait(ConnectionsService& connectionsService, Hex from, Hex to, TutorialStep reported)
         : EventWait(reported), connectionsService(connectionsService), from(from), to(to) {}
-    void Start() override;
 
-private:
+protected:
+    bool Joins(const IConnection& link) const;
+    bool IsLinked() const;
+
     ConnectionsService& connectionsService;
     Hex from;
     Hex to;
 };
 
-/// Waits for one link, and sees to it that its source can always start one more.
-class WaitForConnectionCreated final : public EventWait {
+/// Waits until any link is broken, provided that the one that the guide points at is still there.
+class WaitForConnectionBroke final : public LinkWait {
 public:
-    WaitForConnectionCreated(ConnectionsService& connectionsService, Hex from, Hex to, TutorialStep reported)
-        : EventWait(reported), connectionsService(connectionsService), from(from), to(to) {}
+    using LinkWait::LinkWait;
+    void Start() override;
+};
+
+/// Waits for one link, and sees to it that its source can always start one more.
+class WaitForConnectionCreated final : public LinkWait {
+public:
+    using LinkWait::LinkWait;
     void Start() override;
 
 private:
     void IncreaseMaxConnection() const;
-
-    ConnectionsService& connectionsService;
-    Hex from;
-    Hex to;
 };
 
 class WaitForHexOpened final : public EventWait {
@@ -120,28 +125,29 @@ private:
     Hex hex;
 };
 
-/// Waits for a tap on the building at a hex.
-class WaitForHexUpgradeTap final : public EventWait {
+/// Waits for a signal about the building at a hex.
+class BuildingSignalWait : public EventWait {
 public:
-    WaitForHexUpgradeTap(Hex hex, SignalBus& signalBus, TutorialStep reported)
+    BuildingSignalWait(Hex hex, SignalBus& signalBus, TutorialStep reported)
         : EventWait(reported), signalBus(signalBus), hex(hex) {}
-    void Start() override;
 
-private:
+protected:
     SignalBus& signalBus;
     Hex hex;
 };
 
-/// Waits for the upgrade of the building at a hex.
-class WaitForUpgradeTap final : public EventWait {
+/// Waits for a tap on the building at a hex.
+class WaitForHexUpgradeTap final : public BuildingSignalWait {
 public:
-    WaitForUpgradeTap(Hex hex, SignalBus& signalBus, TutorialStep reported)
-        : EventWait(reported), signalBus(signalBus), hex(hex) {}
+    using BuildingSignalWait::BuildingSignalWait;
     void Start() override;
+};
 
-private:
-    SignalBus& signalBus;
-    Hex hex;
+/// Waits for the upgrade of the building at a hex.
+class WaitForUpgradeTap final : public BuildingSignalWait {
+public:
+    using BuildingSignalWait::BuildingSignalWait;
+    void Start() override;
 };
 
 class WaitForLockOpened final : public EventWait {

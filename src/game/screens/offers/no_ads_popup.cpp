@@ -102,7 +102,7 @@ void NoAdsPopup::BuildPrices(GameObject& stage) {
     rectSale = kit::Box(stage, "Sale").At(Anchor::Center);
     imageSale = kit::Shape(*rectSale, theme::kOrange, 28);
     priceTextSale = kit::Label(*rectSale, {}, theme::kLarge.Outlined()).Fill();
-    imageRedLine = kit::Shape(kit::Box(*rectSale, "Strike").Size(200, 8).At(Anchor::Center), theme::kRed);
+    imageRedLine = kit::StrikeThrough(*rectSale, 200, 8);
 }
 
 void NoAdsPopup::OnEnable() {

@@ -90,7 +90,7 @@ kit::Widget<OfferPrice> OfferPrice::AddTo(GameObject& parent) {
     const auto root = kit::Column(parent, 4).Named("Price");
     auto& price = root->AddComponent<OfferPrice>();
     const auto sale = kit::Label(kit::Row(root), {}, theme::kBody.Outlined());
-    kit::Shape(kit::Box(sale, "Strike").Size(150, 6).At(Anchor::Center), theme::kRed);
+    kit::StrikeThrough(sale, 150, 6);
     price.saleText = sale;
     price.buyButton = kit::TextButton(root, {}).Named("Buy");
     return kit::Widget(price);

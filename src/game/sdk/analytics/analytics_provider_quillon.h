@@ -133,9 +133,7 @@ public:
         Quillon::trackHardOutcome(amount, total, place, currencyName);
     }
 
-    void TrackBattlePassUnlocked(Text passName) override {
-        Quillon::trackEvent("battle_pass_unlocked", 0, 0, passName);
-    }
+    void TrackBattlePassUnlocked(Text passName) override { TrackPassEvent("battle_pass_unlocked", passName, 0, 0); }
     void TrackBattlePassProgress(Text receivedFrom, Text passName, int stepNumber, int timeFromStartMin) override {
         Quillon::trackEvent("battle_pass_progress", stepNumber, timeFromStartMin, passName, receivedFrom);
     }
@@ -143,25 +141,25 @@ public:
         Quillon::trackEvent("battle_pass_reward_taken", stepNumber, timeFromStartMin, passName, receivedFrom);
     }
     void TrackBattlePassFinished(Text passName, int stepCount, int timeFromStartMin) override {
-        Quillon::trackEvent("battle_pass_finished", stepCount, timeFromStartMin, passName);
+        TrackPassEvent("battle_pass_finished", passName, stepCount, timeFromStartMin);
     }
     void TrackBattlePassStarted(Text passName, int passNumber) override {
-        Quillon::trackEvent("battle_pass_started", passNumber, 0, passName);
+        TrackPassEvent("battle_pass_started", passName, passNumber, 0);
     }
     void TrackBattlePassFailed(Text passName, int stepNumber) override {
-        Quillon::trackEvent("battle_pass_failed", stepNumber, 0, passName);
+        TrackPassEvent("battle_pass_failed", passName, stepNumber, 0);
     }
     void TrackBattlePassUpgrade(Text newPassName, int stepNumber, int timeFromStartMin) override {
-        Quillon::trackEvent("battle_pass_upgrade", stepNumber, timeFromStartMin, newPassName);
+        TrackPassEvent("battle_pass_upgrade", newPassName, stepNumber, timeFromStartMin);
     }
     void TrackBattlePassScrolled(Text passName, int stepNumber, int timeFromStartMin) override {
-        Quillon::trackEvent("battle_pass_scrolled", stepNumber, timeFromStartMin, passName);
+        TrackPassEvent("battle_pass_scrolled", passName, stepNumber, timeFromStartMin);
     }
     void TrackBattlePassFirstShow(Text passName, int stepNumber, int timeFromStartMin) override {
-        Quillon::trackEvent("battle_pass_first_show", stepNumber, timeFromStartMin, passName);
+        TrackPassEvent("battle_pass_first_show", passName, stepNumber, timeFromStartMin);
     }
     void TrackBattlePassClick(Text passName, int stepNumber, int timeFromStartMin) override {
-        Quillon::trackEvent("battle_pass_click", stepNumber, timeFromStartMin, passName);
+        TrackPassEvent("battle_pass_click", passName, stepNumber, timeFromStartMin);
     }
 
     void TrackScreen(Text screen) override { Quillon::trackScreen(screen); }
@@ -180,23 +178,23 @@ public:
         Quillon::trackEvent("offers", fmt::to_string(fmt::join(offerNames, ",")));
     }
     void TrackOfferAvailable(Text offerName, int remainingTime) override {
-        Quillon::trackEvent("offer_available", remainingTime, offerName, "");
+        TrackOfferEvent("offer_available", offerName, "", remainingTime);
     }
     void TrackOfferUnavailable(Text offerName) override { Quillon::trackEvent("offer_unavailable", offerName); }
     void TrackOfferShown(Text offerName, Text place, int remainingTime) override {
-        Quillon::trackEvent("offer_shown", remainingTime, offerName, place);
+        TrackOfferEvent("offer_shown", offerName, place, remainingTime);
     }
     void TrackOfferClosed(Text offerName, Text place, int remainingTime) override {
-        Quillon::trackEvent("offer_closed", remainingTime, offerName, place);
+        TrackOfferEvent("offer_closed", offerName, place, remainingTime);
     }
     void TrackOfferPurchaseAttempt(Text offerName, Text place, int remainingTime) override {
-        Quillon::trackEvent("offer_purchase_attempt", remainingTime, offerName, place);
+        TrackOfferEvent("offer_purchase_attempt", offerName, place, remainingTime);
     }
     void TrackOfferPurchaseSuccess(Text offerName, Text place, int remainingTime) override {
-        Quillon::trackEvent("offer_purchase_success", remainingTime, offerName, place);
+        TrackOfferEvent("offer_purchase_success", offerName, place, remainingTime);
     }
     void TrackOfferPurchaseFailed(Text offerName, Text place, int remainingTime) override {
-        Quillon::trackEvent("offer_purchase_fail", remainingTime, offerName, place);
+        TrackOfferEvent("offer_purchase_fail", offerName, place, remainingTime);
     }
 
     void TrackPlatformAuth(CloudPlatformType platformType, Text error) override {
@@ -227,6 +225,14 @@ private:
     static JsonValue::Member ResultField(CloudResult result);
     static JsonValue::Member IdField(std::optional<Text> userId);
     static void TrackCloudEvent(Text eventName, ExtraData fields, Text error);
+    /// The step and the minutes come before the pass's name.
+    static void TrackPassEvent(Text eventName, Text passName, int stepNumber, int timeFromStartMin) {
+        Quillon::trackEvent(eventName, stepNumber, timeFromStartMin, passName);
+    }
+    /// The time left comes before the offer's name and the place.
+    static void TrackOfferEvent(Text eventName, Text offerName, Text place, int remainingTime) {
+        Quillon::trackEvent(eventName, remainingTime, offerName, place);
+    }
 };
 
 }  // namespace tanwick::game
