@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -86,31 +87,9 @@ struct Spacing {
     std::string beforeClose;
 };
 
+/// Appends the text of `value`; `writeChild` appends each part of a container.
 template <class WriteChild>
-std::string Write(const JsonValue& value, const Spacing& spacing, const WriteChild& writeChild) {
-    if (const auto* flag = value.If<bool>()) return *flag ? "true" : "false";
-    if (const auto* integer = value.If<std::int64_t>()) return std::to_string(*integer);
-    if (const auto* real = value.If<double>()) return RealText(*real);
-    if (const auto* text = value.If<std::string>()) return Quoted(*text);
-
-    std::string parts;
-    const auto add = [&](const std::string& part) {
-        parts += parts.empty() ? spacing.afterOpen : "," + spacing.afterComma;
-        parts += part;
-    };
-    if (const auto* items = value.If<JsonValue::Array>()) {
-        for (const JsonValue& item : *items) add(writeChild(item));
-        return "[" + parts + spacing.beforeClose + "]";
-    }
-    if (const auto* members = value.If<JsonValue::Object>()) {
-        for (const auto& [key, member] : *members) add(Quoted(key) + ":" + spacing.afterColon + writeChild(member));
-        return "{" + parts + spacing.beforeClose + "}";
-    }
-    return "null";
-}
-
-/// The same as `Write` without spacing, into one text: the preferences are written so every few seconds.
-void AppendCompact(const JsonValue& value, std::string& out) {
+void Write(const JsonValue& value, const Spacing& spacing, const WriteChild& writeChild, std::string& out) {
     if (const auto* flag = value.If<bool>()) {
         out += *flag ? "true" : "false";
     } else if (const auto* integer = value.If<std::int64_t>()) {
@@ -120,36 +99,58 @@ void AppendCompact(const JsonValue& value, std::string& out) {
         out += RealText(*real);
     } else if (const auto* text = value.If<std::string>()) {
         JsonValue::AppendQuoted(*text, out);
-    } else if (const auto* items = value.If<JsonValue::Array>()) {
-        out += '[';
-        for (const JsonValue& item : *items) {
-            if (&item != &items->front()) out += ',';
-            AppendCompact(item, out);
+    } else if (value.If<JsonValue::Array>() || value.If<JsonValue::Object>()) {
+        const bool isArray = value.If<JsonValue::Array>() != nullptr;
+        out += isArray ? '[' : '{';
+        bool first = true;
+        const auto separate = [&] {
+            if (!std::exchange(first, false)) {
+                out += ',';
+                out += spacing.afterComma;
+            } else {
+                out += spacing.afterOpen;
+            }
+        };
+        if (isArray) {
+            for (const JsonValue& item : *value.If<JsonValue::Array>()) {
+                separate();
+                writeChild(item, out);
+            }
+        } else {
+            for (const auto& [key, member] : *value.If<JsonValue::Object>()) {
+                separate();
+                JsonValue::AppendQuoted(key, out);
+                out += ':';
+                out += spacing.afterColon;
+                writeChild(member, out);
+            }
         }
-        out += ']';
-    } else if (const auto* members = value.If<JsonValue::Object>()) {
-        out += '{';
-        for (const auto& member : *members) {
-            if (&member != &members->front()) out += ',';
-            JsonValue::AppendQuoted(member.key, out);
-            out += ':';
-            AppendCompact(member.value, out);
-        }
-        out += '}';
+        out += spacing.beforeClose;
+        out += isArray ? ']' : '}';
     } else {
         out += "null";
     }
 }
 
-std::string OneLine(const JsonValue& value) {
-    return Write(value, {.afterComma = " ", .afterColon = " "}, OneLine);
+void AppendCompact(const JsonValue& value, std::string& out) {
+    Write(value, {}, AppendCompact, out);
+}
+
+void AppendOneLine(const JsonValue& value, std::string& out) {
+    Write(value, {.afterComma = " ", .afterColon = " "}, AppendOneLine, out);
 }
 
 std::string Indented(const JsonValue& value, const std::string& lineStart) {
     constexpr std::size_t kLongestLine = 110;
-    if (std::string line = OneLine(value); line.size() <= kLongestLine) return line;
+    std::string line;
+    AppendOneLine(value, line);
+    if (line.size() <= kLongestLine) return line;
     const std::string inner = lineStart + "  ";
-    return Write(value, {inner, inner, " ", lineStart}, [&](const JsonValue& child) { return Indented(child, inner); });
+    std::string text;
+    Write(
+        value, {inner, inner, " ", lineStart},
+        [&](const JsonValue& child, std::string& out) { out += Indented(child, inner); }, text);
+    return text;
 }
 
 }  // namespace
