@@ -116,20 +116,31 @@ TEST_F(BuildingPopupsTest, AnUpgradeCostsThePriceShownAndNeverAShortWallet) {
     EXPECT_TRUE(Popups().Find("LevelUpArrow"));
 }
 
-TEST_F(BuildingPopupsTest, AnUpgradeForAnAdIsFreeAndNeedsTheWholeAd) {
+TEST_F(BuildingPopupsTest, AnUpgradeForAnAdNeedsTheWholeAdAndCostsThePriceShownOrAllOfAShortWallet) {
+    level.coins = 1000;
     Launch(level);
     OpenPopup(kForest);
     ShotOnRequest("popup_mine");
+    EXPECT_TRUE(Says("30 <sprite name=coin>")) << Texts();
     Tap("UpgradeRow/Ad");
     RunFor(1s);
     Tap("Close");
     RunFor(0.3s);
     EXPECT_EQ(LevelOf(kForest), 1);
+    EXPECT_EQ(Coins(), 1000);
 
     Tap("UpgradeRow/Ad");
     RunFor(3.2s);
-    EXPECT_TRUE(Says("LEVEL 2"));
-    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(Says("LEVEL 2") && Says("55 <sprite name=coin>")) << Texts();
+    EXPECT_EQ(Coins(), 1000 - 30);
+
+    Wallet().Money().Set(15);
+    OpenPopup(kForest);
+    EXPECT_FALSE(CanTap("UpgradeRow/Upgrade"));
+    Tap("UpgradeRow/Ad");
+    RunFor(3.2s);
+    EXPECT_TRUE(Says("LEVEL 3")) << Texts();
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(BuildingPopupsTest, TheItemGatesTheLevelsAndTheTopLevelHasNoButtons) {

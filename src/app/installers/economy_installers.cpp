@@ -59,7 +59,7 @@ void CommandsInstaller::InstallBindings(Container& container) {
         [](auto& command, const auto& signal) { command.Execute(signal.goalBuildingModel); });
     container.BindCommand<TryFinishLevelSignal, TryFinishLevelCommand>(&TryFinishLevelCommand::Execute);
     container.BindCommand<UpgradeBuildingSignal, UpgradeBuildingCommand>(
-        [](auto& command, const auto& signal) { command.Execute(signal.hexBuilding, signal.isFree); });
+        [](auto& command, const auto& signal) { command.Execute(signal.hexBuilding); });
     container.BindCommand<ClickHexWithoutPurchaseSignal, ClickHexWithoutPurchaseCommand>(
         [](auto& command, const auto& signal) { command.Execute(signal.hexTile); });
 }

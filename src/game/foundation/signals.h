@@ -36,8 +36,6 @@ struct CoinRegisterUISignal {
 
 struct UpgradeBuildingSignal {
     IHexBuilding& hexBuilding;
-    /// A rewarded ad has paid for it.
-    bool isFree = false;
 };
 
 struct CompleteQuestSignal {

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(CommandsTest, AnUpgradeCostsItsOnePriceAndNothingAfterAnAd) {
+TEST_F(CommandsTest, AnUpgradeCostsItsOnePriceOrAllOfAShortWallet) {
     Launch({.map = {"forest* forest*:2 forest*:3"}, .coins = 100000});
     const Map& map = Service<Map>();
     IHexBuilding& forest = BuildingAt({2, 0});
@@ -50,11 +50,19 @@ TEST_F(CommandsTest, AnUpgradeCostsItsOnePriceAndNothingAfterAnAd) {
 
     Fire(UpgradeBuildingSignal{forest});
     EXPECT_EQ(forest.Level().Level(), 2);
-    for (int i = 0; i < forest.Level().MaxLevel(); ++i)
-        Fire(UpgradeBuildingSignal{.hexBuilding = forest, .isFree = true});
+    EXPECT_EQ(Coins(), 100000 - price);
+
+    Wallet().Money().Set(UpgradePrice(forest, map)->amount - 1);
+    Fire(UpgradeBuildingSignal{forest});
+    EXPECT_EQ(forest.Level().Level(), 3);
+    EXPECT_EQ(Coins(), 0);
+
+    for (int i = 0; i < forest.Level().MaxLevel(); ++i) Fire(UpgradeBuildingSignal{forest});
+    EXPECT_EQ(forest.Level().Level(), forest.Level().MaxLevel());
+    Wallet().Money().Set(100000);
     Fire(UpgradeBuildingSignal{forest});
     EXPECT_EQ(forest.Level().Level(), forest.Level().MaxLevel());
-    EXPECT_EQ(Coins(), 100000 - price);
+    EXPECT_EQ(Coins(), 100000);
     EXPECT_FALSE(UpgradePrice(forest, map));
 }
 

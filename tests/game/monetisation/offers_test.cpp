@@ -30,7 +30,7 @@ protected:
         Service<SignalBus>().Fire(signal);
         Settle();
     }
-    void UpgradeTheForest() { Trigger(UpgradeBuildingSignal{BuildingAt({0, 0}), true}); }
+    void UpgradeTheForest() { Trigger(UpgradeBuildingSignal{BuildingAt({0, 0})}); }
     void Pass(double seconds) {
         player.StayAway(seconds);
         RunFor(1.1s);

@@ -75,11 +75,11 @@ void CompleteQuestCommand::Execute(QuestModel& questModel, bool x2) const {
     playStateDataLayer->Serialize();
 }
 
-Task<> UpgradeBuildingCommand::Execute(IHexBuilding& building, bool isFree) {
+Task<> UpgradeBuildingCommand::Execute(IHexBuilding& building) {
     if (building.Level().IsMaxLevelReached()) co_return;
     if (const auto* city = dynamic_cast<City*>(&building)) {
         Drain(city->CityModel().ExchangeStorage());
-    } else if (!isFree) {
+    } else {
         wallet->Withdraw(UpgradePrice(building, *map).value(), Withdraw::MAP_UPGRADE_BUILDING);
     }
     building.Level().LevelUp();

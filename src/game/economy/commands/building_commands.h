@@ -66,11 +66,11 @@ private:
     Inject<FlyResourceController> flyResourceController;
 };
 
-/// Raises a building by one level, unless it is at its top. Whether the player can afford that is for the caller to
-/// ask first.
+/// Raises a building by one level, unless it is at its top, for its price or what the wallet holds of it. Whether to
+/// offer that to a player who cannot afford it is for the caller to decide.
 class UpgradeBuildingCommand final : public Owner {
 public:
-    Task<> Execute(IHexBuilding& building, bool isFree);
+    Task<> Execute(IHexBuilding& building);
 
 private:
     Inject<GlobalResourceStorage> wallet;

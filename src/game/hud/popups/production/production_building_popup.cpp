@@ -198,7 +198,8 @@ void ProductionBuildingPopup::OnItemClick(InventoryItem& item) {
 
 Task<> ProductionBuildingPopup::UpgradeForAd(IHexBuilding& producer) {
     if (!co_await WatchRewardedAd(*noAdsAvailable, Constants::AdsPlacement::BUILDING_UPGRADE_REWARDED)) co_return;
-    signalBus->Fire(UpgradeBuildingSignal{.hexBuilding = producer, .isFree = true});
+    // The ad lets a short wallet upgrade for what it holds.
+    signalBus->Fire(UpgradeBuildingSignal{producer});
     if (IsActiveAndEnabled()) ShowAgain();
 }
 
