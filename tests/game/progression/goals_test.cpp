@@ -1,20 +1,29 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/resources.h"
 #include "engine/inject/signal_bus.h"
 #include "game/economy/buildings/hex_building.h"
 #include "game/economy/connections/connections_service.h"
 #include "game/economy/storage/global_resource_storage.h"
+#include "game/foundation/identity/id_to_guid_converter.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/foundation/settings/buildings_settings.h"
+#include "game/foundation/settings/resources_settings.h"
+#include "game/foundation/settings/settings.h"
 #include "game/foundation/signals.h"
 #include "game/map/map.h"
 #include "game/map/tiles/hex_tile.h"
 #include "game/progression/goals/goal_info_provider.h"
 #include "game/progression/goals/goal_service.h"
 #include "game/progression/inventory/inventory_feature.h"
+#include "game/progression/inventory/inventory_settings.h"
 #include "game/progression/upgrades/buy_upgrade_command.h"
 #include "game/progression/upgrades/level_upgrades_service.h"
 #include "support/fixture_level.h"
@@ -181,6 +190,70 @@ TEST_F(GoalsTest, AreShownByWhatTheyName) {
                          "goals/upgrade_sector_buildings Upgrade all buildings in region 1 to level 3",
                          "model:tree Send 20 Trees to the rocket"}));
 }
+
+TEST_F(GoalsTest, TheBuiltInGoalsOfEveryLevelNameWhatTheirTypesCount) {
+    const auto table =
+        Resources::ReadJson<OrderedMap<std::string, LevelGoalInfo>>("remote/levelGoalsJson.json", JsonReader::Full);
+    EXPECT_EQ(table.Count(), 25);
+    for (const auto& [name, level] : table) {
+        EXPECT_EQ(FindGoalsFault(level, Settings<BuildingsSettings>(), Settings<ResourcesSettings>(),
+                                 Settings<InventorySettings>()),
+                  std::nullopt)
+            << name;
+    }
+}
+
+/// A delivered entry of the first level, and the error for which it is refused; none if it is played.
+struct DeliveredGoals {
+    std::string name;
+    std::vector<std::string> goals;
+    std::string error;
+};
+
+class DeliveredGoalsTest : public GoalsTest, public testing::WithParamInterface<DeliveredGoals> {};
+
+TEST_P(DeliveredGoalsTest, AreRefusedForTheBuiltInOnesWhenTheyCanNeverBeMet) {
+    const DeliveredGoals& delivered = GetParam();
+    SetRemote("levelGoalsJson", fmt::format(R"({{"Level 1": {{"goalInfos": [{}], "isEpicChest": "true"}}}})",
+                                            fmt::join(delivered.goals, ",")));
+    Launch();
+    const std::vector<GoalInfo>& played = Service<GoalInfoProvider>().CurrentLevelGoals();
+    if (delivered.error.empty()) {
+        EXPECT_EQ(played.size(), delivered.goals.size());
+        return;
+    }
+    EXPECT_EQ(Global<LogHistory>().errorCount, 1);
+    ExpectError(R"([RemoteConfig] "levelGoalsJson" is ignored and its built-in default is used: Level 1: )" +
+                delivered.error);
+    ASSERT_EQ(played.size(), 26u);
+    EXPECT_EQ(played.front().type, GoalType::LevelUpBuilding);
+    EXPECT_EQ(played.front().BuildingNGuid(), IdToGuidConverter::GetGuid("forest"));
+}
+
+const std::string kLink = R"("buildingNType": "forest", "buildingMType": "sawmill")";
+
+const DeliveredGoals kDeliveredGoals[] = {
+    {"Known",
+     {Goal("ConnectBuildings", 1, kLink), Goal("UpgradeInventoryItemToNLevel", 2, R"("inventoryItemType": "item_saw")"),
+      Goal("SellResourceNTimesToCity", 2, R"("resourceType": "tree")"), RocketGoal(20, "logs")},
+     ""},
+    {"UnknownItem",
+     {Goal("OpenAllSectors", 0), Goal("UpgradeInventoryItemToNLevel", 2, R"("inventoryItemType": "item_lost")")},
+     R"(goalInfos[1], UpgradeInventoryItemToNLevel: inventoryItemType "item_lost" names no inventory item)"},
+    {"EmptyBuilding",
+     {Goal("ConnectBuildings", 1, R"("buildingNType": "forest")")},
+     "goalInfos[0], ConnectBuildings: buildingMType is empty"},
+    {"UnknownBuilding",
+     {RocketGoal(20, "tree"), Goal("OpenBuilding", 1, R"("buildingNType": "castle")")},
+     R"(goalInfos[1], OpenBuilding: buildingNType "castle" names no building)"},
+    {"UnknownResource",
+     {Goal("OpenAllSectors", 0), Goal("OpenAllSectors", 0), RocketGoal(20, "gold_dust")},
+     R"(goalInfos[2], SendNResourcesToRocket: resourceType "gold_dust" names no resource)"},
+    {"NoGoal", {}, "goalInfos holds no goal"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Goals, DeliveredGoalsTest, testing::ValuesIn(kDeliveredGoals),
+                         [](const auto& tested) { return tested.param.name; });
 
 struct GoalCase {
     std::string type;

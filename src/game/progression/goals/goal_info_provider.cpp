@@ -1,9 +1,12 @@
 #include "game/progression/goals/goal_info_provider.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "engine/core/json.h"
+#include "game/foundation/identity/id_to_guid_converter.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/settings/buildings_settings.h"
 #include "game/foundation/settings/resources_settings.h"
@@ -14,13 +17,67 @@
 namespace tanwick::game {
 namespace {
 
+using Fault = std::optional<std::string>;
+
 /// A member of a settings entry, or an empty one where there is no entry.
 template <class Entry, class Member>
 Member OrEmpty(const Entry* entry, Member Entry::* member) {
     return entry ? entry->*member : Member{};
 }
 
+/// For an id that the goal's type needs: `key` is its member in the goal's JSON.
+Fault NameFault(std::string_view key, const std::string& guid, bool isKnown, std::string_view role) {
+    if (guid.empty()) return fmt::format("{} is empty", key);
+    if (!isKnown) return fmt::format("{} \"{}\" names no {}", key, IdToGuidConverter::GetId(guid), role);
+    return {};
+}
+
+Fault GoalFault(const GoalInfo& goal, const BuildingsSettings& buildingsSettings,
+                const ResourcesSettings& resourcesSettings, const InventorySettings& inventorySettings) {
+    const auto building = [&](std::string_view key, const std::string& guid) {
+        return NameFault(key, guid, buildingsSettings.GetByGuid(guid) != nullptr, "building");
+    };
+    const auto resource = [&] {
+        const std::string& guid = goal.ResourceTypeGuid();
+        return NameFault("resourceType", guid, resourcesSettings.GetByGuid(guid).guid == guid, "resource");
+    };
+    using enum GoalType;
+    switch (goal.type) {
+        case LevelUpBuilding:
+        case OpenBuilding: return building("buildingNType", goal.BuildingNGuid());
+        case ConnectBuildings: {
+            const Fault fault = building("buildingNType", goal.BuildingNGuid());
+            return fault ? fault : building("buildingMType", goal.BuildingMGuid());
+        }
+        case SendNResourcesToRocket:
+        case SellResourceNTimesToCity: return resource();
+        case UpgradeInventoryItemToNLevel: {
+            const std::string& guid = goal.InventoryItemGuid();
+            return NameFault("inventoryItemType", guid, inventorySettings.GetByGuid(guid) != nullptr, "inventory item");
+        }
+        default: return {};
+    }
+}
+
+std::string_view NameOf(GoalType type) {
+    const auto names = JsonNames(type);
+    return std::ranges::find(names, static_cast<int>(type), &JsonName::value)->name;
+}
+
 }  // namespace
+
+std::optional<std::string> FindGoalsFault(const LevelGoalInfo& level, const BuildingsSettings& buildingsSettings,
+                                          const ResourcesSettings& resourcesSettings,
+                                          const InventorySettings& inventorySettings) {
+    if (level.goalInfos.empty()) return "goalInfos holds no goal";
+    for (std::size_t position = 0; position < level.goalInfos.size(); ++position) {
+        const GoalInfo& goal = level.goalInfos[position];
+        if (const Fault fault = GoalFault(goal, buildingsSettings, resourcesSettings, inventorySettings)) {
+            return fmt::format("goalInfos[{}], {}: {}", position, NameOf(goal.type), *fault);
+        }
+    }
+    return {};
+}
 
 GoalInfoProvider::GoalInfoProvider(const GoalSettings& goalSettings, const BuildingsSettings& buildingsSettings,
                                    const ResourcesSettings& resourcesSettings,
@@ -33,7 +90,10 @@ GoalInfoProvider::GoalInfoProvider(const GoalSettings& goalSettings, const Build
 
 void GoalInfoProvider::Initialize() {
     const RemoteJson& table = ZandorWrapper::ConfigManager().GetConfig().levelGoalsJson;
-    levelGoalInfo = table.ReadLevel<game::LevelGoalInfo>(gameLevelService.CurrentLevelFilename());
+    const auto fault = [this](const game::LevelGoalInfo& level) {
+        return FindGoalsFault(level, buildingsSettings, resourcesSettings, inventorySettings);
+    };
+    levelGoalInfo = table.ReadLevel<game::LevelGoalInfo>(gameLevelService.CurrentLevelFilename(), {.fault = fault});
 
     for (const GoalInfo& goal : levelGoalInfo.goalInfos) {
         (goal.type == GoalType::SendNResourcesToRocket ? currentLevelRocketGoals : currentLevelGoals).push_back(goal);

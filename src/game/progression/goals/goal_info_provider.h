@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ class GameLevelService;
 class GoalSettings;
 class InventorySettings;
 class ResourcesSettings;
+
+/// What keeps a level's goals from ever being met, in words for whoever configured them: it has none, or a goal lacks
+/// or misnames the building, resource or item that its type counts. Nothing when there is no such fault.
+std::optional<std::string> FindGoalsFault(const LevelGoalInfo& level, const BuildingsSettings& buildingsSettings,
+                                          const ResourcesSettings& resourcesSettings,
+                                          const InventorySettings& inventorySettings);
 
 /// The current level's goals as the remote configuration defines them, and the icon and the text of each.
 class GoalInfoProvider final : public IManuallyInitializable {

@@ -16,11 +16,13 @@ namespace tanwick::game {
 /// Each text is parsed once, however often it is read.
 class RemoteJson {
 public:
-    /// What an owner asks of a value beyond its shape: `{"a known level", HasKnownLevel}`.
+    /// What an owner asks of a value beyond its shape: `{"a known level", HasKnownLevel}`. Of a value made of parts
+    /// it may instead say which part falls short and how, and nothing while all hold: `{.fault = FindFault}`.
     template <class T>
     struct Requirement {
         std::string_view description;
         std::function<bool(const T&)> holds;
+        std::function<std::optional<std::string>(const T&)> fault;
     };
 
     explicit RemoteJson(std::string key) : key(std::move(key)) {}
@@ -53,6 +55,9 @@ private:
         JsonCodec<T>::Read(input, value);
         if (requirement.holds && !requirement.holds(value)) {
             input.Fail("expected " + std::string(requirement.description));
+        }
+        if (requirement.fault) {
+            if (const std::optional<std::string> fault = requirement.fault(value)) input.Fail(*fault);
         }
         return value;
     }
