@@ -1,5 +1,6 @@
 #include "services/operator_settings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,26 @@ JsonValue ReadOperatorFile(std::string_view name) {
     } catch (const JsonError& error) {
         Log::Error("[Settings] {} is ignored and the defaults are used: {}", file.string(), error.what());
         return JsonValue::Object{};
+    }
+}
+
+void ReportUnknownKeys(std::string_view file, const JsonValue& root, const std::vector<KnownKey>& known) {
+    const auto unknown = [&](const std::string& path) {
+        Log::Error("[Settings] \"{}\" in {} is not a known key and is ignored", path, file);
+    };
+    const auto* members = root.If<JsonValue::Object>();
+    if (!members) return;
+    for (const auto& [key, value] : *members) {
+        const auto found = std::ranges::find(known, key, &KnownKey::name);
+        if (found == known.end()) {
+            unknown(key);
+            continue;
+        }
+        const auto* within = value.If<JsonValue::Object>();
+        if (!found->members || !within) continue;
+        for (const JsonValue::Member& member : *within) {
+            if (std::ranges::count(*found->members, member.key) == 0) unknown(key + '.' + member.key);
+        }
     }
 }
 

@@ -55,18 +55,22 @@ void AppendJson(std::string& out, const T& value) {
 
 }  // namespace detail
 
-/// Visits the members of one record, either to fill them or to write them.
+/// Visits the members of one record, to fill them, to write them or to name them.
 class JsonFields {
 public:
     explicit JsonFields(const JsonInput& input);
     explicit JsonFields(JsonValue& output) : output(&output) {}
     /// Writes the members straight into `text`, between the braces that the caller puts there.
     explicit JsonFields(std::string& text) : text(&text) {}
+    /// Only lists the names of the members.
+    explicit JsonFields(std::vector<std::string>& names) : names(&names) {}
 
     /// A missing or null member keeps its value. An empty optional is not written.
     template <class T, class Codec = JsonCodec<T>>
     JsonFields& operator()(std::string_view key, T& member, Codec = {}) {
-        if (output) {
+        if (names) {
+            names->emplace_back(key);
+        } else if (output) {
             Put(key, Codec::Write(member));
         } else if (text) {
             if constexpr (detail::JsonPrints<Codec, T>) {
@@ -106,6 +110,7 @@ private:
     const JsonInput* input = nullptr;
     JsonValue* output = nullptr;
     std::string* text = nullptr;
+    std::vector<std::string>* names = nullptr;
     bool anyPut = false;
     std::vector<bool> taken;
 };
@@ -267,6 +272,16 @@ T FromValue(const JsonValue& value, JsonReader reader = JsonReader::Full) {
     T record{};
     JsonCodec<T>::Read(JsonInput(value, reader), record);
     return record;
+}
+
+/// The names of a record's members, in the order of their list.
+template <JsonRecord T>
+std::vector<std::string> MemberNames() {
+    std::vector<std::string> names;
+    JsonFields fields(names);
+    T record{};
+    record.Fields(fields);
+    return names;
 }
 
 /// Compact, with the members in the order of their list.

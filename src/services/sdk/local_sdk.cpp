@@ -14,8 +14,12 @@ constexpr std::string_view kConsentRevokedKey = "QuillonConsentRevoked";
 
 }  // namespace
 
-void LocalSdk::Start() {
-    delivered = ReadOperatorFile("remote-config.json");
+void LocalSdk::Start(const std::vector<std::string>& keys) {
+    delivered = ReadOperatorFile(kFileName);
+    std::vector<KnownKey> known;
+    known.reserve(keys.size());
+    for (const std::string& key : keys) known.push_back({key});
+    ReportUnknownKeys(kFileName, delivered, known);
     Global<AdService>().SetPremium(IsPremium());
     ready = true;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/json_value.h"
 
@@ -12,11 +13,13 @@ namespace tanwick::services {
 /// remote-config.json of the data folder. `AdService` and `AnalyticsLog` are the rest of it. Reached with `Global`.
 class LocalSdk {
 public:
+    static constexpr std::string_view kFileName = "remote-config.json";
     static constexpr std::string_view kVersion = "1.0.0";
     /// Every player is in the same test segment.
     static constexpr int kSegment = 0;
 
-    void Start();
+    /// Logs each key of remote-config.json that is not one of `keys`.
+    void Start(const std::vector<std::string>& keys);
     bool IsReady() const { return ready; }
     /// One flat object by key; empty when there is nothing to deliver.
     const JsonValue& DeliveredSettings() const { return delivered; }

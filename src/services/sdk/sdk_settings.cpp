@@ -7,8 +7,8 @@ namespace tanwick::services {
 namespace {
 
 struct LoadedSettings {
-    SdkSettings sdk = Global<OperatorSettings>().Section<SdkSettings>("sdk");
-    AdSettings ads = Global<OperatorSettings>().Section<AdSettings>("ads");
+    SdkSettings sdk = Global<OperatorSettings>().Section<SdkSettings>();
+    AdSettings ads = Global<OperatorSettings>().Section<AdSettings>();
 };
 
 }  // namespace

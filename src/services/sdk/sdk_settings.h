@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tanwick {
 class JsonFields;
@@ -11,6 +12,8 @@ namespace tanwick::services {
 
 /// The "sdk" section of the operator's settings. The key and the secret are never logged.
 struct SdkSettings {
+    static constexpr std::string_view kSection = "sdk";
+
     static const SdkSettings& Current();
     void Fields(JsonFields& f);
 
@@ -29,6 +32,8 @@ struct SdkSettings {
 
 /// The "ads" section of the operator's settings.
 struct AdSettings {
+    static constexpr std::string_view kSection = "ads";
+
     static const AdSettings& Current();
     void Fields(JsonFields& f);
 

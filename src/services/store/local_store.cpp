@@ -13,12 +13,6 @@
 namespace tanwick::services {
 namespace {
 
-struct StoreSettings {
-    bool available = true;
-
-    void Fields(JsonFields& f) { f("available", available); }
-};
-
 struct Listing {
     std::string productId;
     std::string title;
@@ -41,12 +35,16 @@ struct PriceList {
 
 }  // namespace
 
+void StoreSettings::Fields(JsonFields& f) {
+    f("available", available);
+}
+
 Task<> LocalStore::Initialize(StoreConfiguration configuration, Ref<IStoreListener> newListener) {
     listener = newListener;
     co_await Delay(kStartTime, Clock::Real);
     if (!listener) co_return;
 
-    if (!Global<OperatorSettings>().Section<StoreSettings>("store").available) {
+    if (!Global<OperatorSettings>().Section<StoreSettings>().available) {
         co_return listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
                                                "The store is switched off in settings.json");
     }

@@ -9,7 +9,20 @@
 #include "engine/core/time.h"
 #include "services/store/store_ledger.h"
 
+namespace tanwick {
+class JsonFields;
+}
+
 namespace tanwick::services {
+
+/// The "store" section of the operator's settings.
+struct StoreSettings {
+    static constexpr std::string_view kSection = "store";
+
+    void Fields(JsonFields& f);
+
+    bool available = true;
+};
 
 /// Stands in for the device's store, and is reached with `Global`. No money moves. A payment is in the ledger before
 /// it is delivered, and is delivered again at every start until the game confirms it.

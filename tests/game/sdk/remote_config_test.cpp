@@ -39,6 +39,7 @@ TEST_F(RemoteConfigTest, AKeyChangesItselfAloneAndABadOneCostsOnlyItself) {
                                      "totalCountOffers": 1e12, "mapChestRewards": "on", "unknown": 1})");
     ExpectError("priceCommonChest");
     ExpectError("totalCountOffers");
+    ExpectError("\"unknown\" in remote-config.json");
     EXPECT_EQ(config.priceEpicChest, 5);
     EXPECT_EQ(config.tilesStepPriceCoef, 2);
     EXPECT_EQ(config.mapChestRewards, "on");

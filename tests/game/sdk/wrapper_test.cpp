@@ -1,12 +1,18 @@
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "app/game.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/host/device.h"
 #include "engine/ui/controls/button.h"
 #include "game/sdk/ads/mock/ads_provider_mock.h"
 #include "game/sdk/localization/localization_providers.h"
 #include "game/sdk/wrapper/initializer_providers.h"
+#include "services/sdk/sdk_settings.h"
 #include "support/engine_test.h"
 
 namespace tanwick::game {
@@ -55,6 +61,56 @@ TEST_F(WrapperTest, FaultySettingsAreReportedWithoutTheSecret) {
         EXPECT_FALSE(Logged("hush"));
         ExpectError("settings.json");
         EXPECT_EQ(ZandorWrapper::GdprManager().IsGdprApplicable(), std::nullopt);
+    }
+}
+
+struct UnknownKeyCase {
+    std::string file;
+    std::string_view text;
+    /// The paths of the keys that are named.
+    std::vector<std::string_view> unknown;
+};
+
+TEST_F(WrapperTest, EachUnknownKeyOfTheOperatorsFilesIsNamedOnceAndTheKnownOnesTakeEffect) {
+    const UnknownKeyCase cases[] = {
+        {"settings.json", R"({"adds": {"available": false}, "ads": {"interstitialGapSeconds": 60}})", {"adds"}},
+        {"settings.json", R"({"ads": {"availble": false, "interstitialGapSeconds": 60}})", {"ads.availble"}},
+        {"settings.json",
+         R"({"sdk": {"appSecret": "hush-hush", "apSecret": "hush-hush", "gdprApplicable": true},
+             "ads": {"available": true, "interstitialGapSeconds": 60}, "store": {"availabel": false},
+             "console": {"password": "", "secret": "hush-hush", "salt": ""}})",
+         {"sdk.apSecret", "store.availabel"}},
+        {"remote-config.json", R"({"priceEpicChst": 1, "priceEpicChest": 200})", {"priceEpicChst"}},
+        {"remote-config.json",
+         R"({"priceEpicChest": 200, "some_param": 1,
+             "maxItemCardToCrystalExchangeRate": "{\"common\":1,\"rare\":2,\"epic\":30,\"legendary\":600}"})",
+         {}},
+    };
+    for (const UnknownKeyCase& row : cases) {
+        SCOPED_TRACE(row.text);
+        for (const char* file : {"settings.json", "remote-config.json"})
+            std::filesystem::remove(options.dataDir / file);
+        WriteDataFile(row.file, row.text);
+        StartApplication();
+        StartGame();
+        // Long enough for the store to start, which reads its section again.
+        RunFor(1s);
+        for (const std::string_view path : row.unknown) {
+            const std::string line = fmt::format("\"{}\" in {}", path, row.file);
+            EXPECT_EQ(std::ranges::count_if(
+                          Global<LogHistory>().recent,
+                          [&](const LogLine& logged) { return logged.text.find(line) != std::string::npos; }),
+                      1)
+                << line;
+            ExpectError(line);
+        }
+        EXPECT_FALSE(Logged("hush"));
+        if (row.file == "settings.json") {
+            EXPECT_EQ(services::AdSettings::Current().interstitialGapSeconds, 60);
+            EXPECT_TRUE(services::AdSettings::Current().available);
+        } else {
+            EXPECT_EQ(ZandorWrapper::ConfigManager().GetConfig().priceEpicChest, 200);
+        }
     }
 }
 

@@ -71,7 +71,7 @@ std::string_view Crypto::ReadByteArray(std::string_view& stream) {
 }
 
 bool Authentication::Try(std::string_view password) {
-    const auto settings = Global<services::OperatorSettings>().Section<ConsoleSettings>(ConsoleSettings::kSection);
+    const auto settings = Global<services::OperatorSettings>().Section<ConsoleSettings>();
     if (password.empty() || settings.password.empty() || settings.secret.empty() || settings.salt.empty()) return false;
     try {
         return Cipher::SecretsEqual(Crypto::DecryptStringAES(settings.password, settings.secret, settings.salt),

@@ -35,12 +35,26 @@ private:
     const JsonValue& delivered;
 };
 
+/// Lists the names of the keys.
+struct KeyNames {
+    std::vector<std::string>* names;
+
+    void operator()(std::string_view key, const auto& /*field*/) const { names->emplace_back(key); }
+    void operator()(const RemoteJson& field) const { names->push_back(field.Key()); }
+};
+
 }  // namespace
 
 QuillonGameConfig QuillonGameConfig::From(const JsonValue& delivered) {
     QuillonGameConfig config;
     config.VisitKeys(KeyReader(delivered));
     return config;
+}
+
+std::vector<std::string> QuillonGameConfig::Keys() {
+    std::vector<std::string> names;
+    QuillonGameConfig().VisitKeys(KeyNames{&names});
+    return names;
 }
 
 }  // namespace tanwick::game

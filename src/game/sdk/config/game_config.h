@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/sdk/config/remote_json.h"
 
@@ -47,6 +48,8 @@ struct ZandorWrapperGameConfig {
 struct QuillonGameConfig : ZandorWrapperGameConfig {
     /// A key that `delivered` lacks, or holds in the wrong type, keeps its default; the latter is logged.
     static QuillonGameConfig From(const JsonValue& delivered);
+    /// The name of every key, in declaration order.
+    static std::vector<std::string> Keys();
 
     /// Calls `take(name, field)` for each plain key and `take(field)` for each JSON-valued one, in declaration order.
     template <class Visitor>

@@ -17,7 +17,7 @@ using services::LocalSdk;
 
 void Quillon::init(const QuillonConfig& config) {
     auto& sdk = Global<LocalSdk>();
-    sdk.Start();
+    sdk.Start(QuillonGameConfig::Keys());
     Global<QuillonGameConfig>() = QuillonGameConfig::From(sdk.DeliveredSettings());
     if (config.remoteConfigUpdated) config.remoteConfigUpdated();
 }
