@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "game/economy/storage/global_resource_storage.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/progression/goals/goal_service.h"
 #include "game/progression/goals/views/goal_item_view_provider.h"
 #include "game/progression/goals/views/goal_popup_controller.h"
 #include "support/game_test.h"
@@ -49,6 +50,9 @@ protected:
         for (const auto* row : Rows()) heights.push_back(row->transform().LocalPosition().y);
         return heights;
     }
+
+    /// Waiting and hiding ones too.
+    static int AllRows() { return static_cast<int>(Root().GetComponentsInChildren<GoalItemViewProvider>().size()); }
 
     /// Each row's progress, with a "!" where it can be claimed.
     static std::string Progress() {
@@ -150,6 +154,41 @@ TEST_F(GoalsWindowTest, QuickClaimsEndInAnOrderlyListOfRowsThatAreUpToDate) {
     EXPECT_EQ(Progress(), "150/150! 150/400 150/500");
     RunFor(1s);
     EXPECT_EQ(Heights(), places);
+}
+
+TEST_F(GoalsWindowTest, GoalsFinishedManyAtOnceLeaveOneRowForEachGoalAndTheLevelGoesOn) {
+    UseLevels({LevelWith({1, 2, 3, 4, 5, 6, 7, 8, 150, 400, 500, 600}), LevelWith({700})});
+    CompleteGuides();
+    Launch();
+    OpenWindow();
+    const std::vector<float> places = Heights();
+    auto& goals = Service<GoalService>();
+    // As the debug console does: the goals that come next are finished while their rows still wait.
+    const auto finish = [&](int count) {
+        for (int i = 0; i < count; ++i) goals.FinishGoal(*goals.FirstGoal());
+    };
+    finish(5);
+    RunFor(0.2s);
+    finish(2);
+    RunFor(0.5s);
+    finish(1);
+    RunFor(2s);
+    EXPECT_FALSE(Logged("No entry"));
+    EXPECT_EQ(Progress(), "100/150 100/400 100/500");
+    EXPECT_EQ(AllRows(), 3);
+    EXPECT_EQ(Heights(), places);
+
+    while (goals.FirstGoal()) finish(1);
+    RunFor(2s);
+    EXPECT_EQ(AllRows(), 0);
+    EXPECT_TRUE(Sees("ALL GOALS COMPLETED!") && Sees("12/12"));
+    Tap("CLAIM");
+    Tap("Skip");
+    Tap("GET");
+    RunFor(0.3s);
+    Tap("NextLevel");
+    WaitForNextScene();
+    EXPECT_EQ(LevelIndex(), 1);
 }
 
 TEST_F(GoalsWindowTest, OpensWithTheRocketsTileAndForNoOtherBuilding) {

@@ -155,8 +155,10 @@ void GoalPopupController::OnGoalFinished(IGoalItem& goal) {
 }
 
 Task<> GoalPopupController::StartListAnimation(IGoalItem& finishedGoal) {
-    GoalItemViewProvider& finished = *goalViews.At(&finishedGoal);
-    goalViews.Remove(&finishedGoal);
+    // A goal may be finished before its row has come in, and its row then leaves as a shown one does.
+    Rows& rows = goalViews.Contains(&finishedGoal) ? goalViews : goalViewsToShow;
+    GoalItemViewProvider& finished = *rows.At(&finishedGoal);
+    rows.Remove(&finishedGoal);
     hidingGoalViews.Set(&finishedGoal, &finished);
     // Every claimed row hides to its end, but only the newest claim rearranges the list.
     const CancellationToken newest = listAnimationTokenSource.Renew();
