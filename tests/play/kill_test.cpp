@@ -267,11 +267,10 @@ protected:
         // Every payment is granted exactly once, and then confirmed.
         const Json ledger = ParseOr(ReadDisk().store, Json::object());
         EXPECT_EQ(ledger.value("unconfirmed", Json::array()), Json::array());
-        std::multiset<int> numbers;
-        for (const std::string& id : granted) numbers.insert(std::stoi(id.substr(id.rfind('-') + 1)));
-        std::multiset<int> paid;
-        for (int number = 1; number <= ledger.value("payments", 0); ++number) paid.insert(number);
-        EXPECT_EQ(numbers, paid) << prefs.value("purchase_granted_transactions", "");
+        const std::set<std::string> distinct(granted.begin(), granted.end());
+        EXPECT_EQ(distinct.size(), granted.size()) << prefs.value("purchase_granted_transactions", "");
+        EXPECT_EQ(static_cast<int>(granted.size()), ledger.value("payments", 0))
+            << prefs.value("purchase_granted_transactions", "");
     }
 
     /// A folder that has finished the first level, once for each test.

@@ -1,5 +1,10 @@
 #include "engine/core/random.h"
 
+#include <cerrno>
+#include <system_error>
+
+#include <sys/random.h>
+
 #include "engine/core/context.h"
 
 namespace tanwick {
@@ -29,6 +34,15 @@ std::uint64_t Random::Next() {
     mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
     mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
     return mixed ^ (mixed >> 31);
+}
+
+void FillFromSystemSource(std::span<std::byte> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t got = getrandom(bytes.data(), bytes.size(), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw std::system_error(errno, std::generic_category(), "The system's random source");
+        bytes = bytes.subspan(static_cast<std::size_t>(got));
+    }
 }
 
 }  // namespace tanwick

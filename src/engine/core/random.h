@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace tanwick {
 
@@ -24,5 +26,9 @@ private:
 
     std::uint64_t state;
 };
+
+/// Fills `bytes` from the operating system's source, for what must not come round again, not even under the same
+/// seed and clock. Throws `std::system_error` when the source cannot give them: there is no weaker stand-in.
+void FillFromSystemSource(std::span<std::byte> bytes);
 
 }  // namespace tanwick

@@ -1,17 +1,39 @@
 #include "services/store/store_ledger.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
-#include "engine/core/time.h"
+#include "engine/core/random.h"
 #include "engine/host/application.h"
 
 namespace tanwick::services {
+namespace {
+
+/// 128 bits from the system's source, as 32 hex digits. Neither a lost ledger nor a clock set back can make an id
+/// that was granted before; none when the source fails.
+std::optional<std::string> NewTransactionId() {
+    std::array<std::byte, 16> bits{};
+    try {
+        FillFromSystemSource(bits);
+    } catch (const std::system_error& error) {
+        Log::Error("No payment can be made without a new transaction id: {}", error.what());
+        return std::nullopt;
+    }
+    std::string id;
+    for (const std::byte bit : bits) id += fmt::format("{:02x}", std::to_integer<unsigned>(bit));
+    return id;
+}
+
+}  // namespace
 
 void StoreLedger::Entry::Fields(JsonFields& f) {
     f.Required("transactionId", transactionId).Required("productId", productId)("kind", kind)("receipt", receipt);
@@ -40,11 +62,11 @@ std::optional<PurchaseEvent> StoreLedger::FindOwned(std::string_view productId) 
 }
 
 std::optional<PurchaseEvent> StoreLedger::Pay(const ProductDefinition& product) {
+    const auto id = NewTransactionId();
+    if (!id) return std::nullopt;
     Contents next = contents;
     next.payments = SaturatingAdd(next.payments, 1);
-    // With the time in it, an id does not come round again after a lost ledger.
-    const std::string id = fmt::format("{}-{}", Time::UtcSeconds(), next.payments);
-    Entry entry{{product.id, product.kind, "test-receipt-" + id, id}};
+    Entry entry{{product.id, product.kind, "test-receipt-" + *id, *id}};
 
     next.unconfirmed.push_back(entry);
     if (product.kind != ProductKind::Consumable) next.owned.push_back(entry);

@@ -3,11 +3,15 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 #include "engine/host/preferences.h"
 #include "game/economy/income/gpm_service.h"
 #include "game/foundation/hierarchy_providers.h"
 #include "game/foundation/levels/game_level_service.h"
+#include "game/foundation/prefs/saved_record.h"
 #include "game/hud/windows/windows_provider.h"
 #include "game/monetisation/catalogue/offer_settings.h"
 #include "game/monetisation/offer_test.h"
@@ -21,6 +25,8 @@
 
 namespace tanwick::game {
 namespace {
+
+using testing::MatchesRegex;
 
 class PurchasesTest : public OfferTest {
 protected:
@@ -104,6 +110,35 @@ TEST_F(PurchasesTest, APurchaseWhoseGoodsCannotBeSavedStaysUnconfirmed) {
     std::filesystem::remove_all(obstacle);
     KillAndLaunch();
     EXPECT_EQ(Crystals(), before + 80);
+}
+
+TEST_F(PurchasesTest, APaymentAfterTheLedgerIsLostIsGrantedAtASecondSeenBefore) {
+    // The clock reads this second whenever a purchase begins.
+    const auto buyAtTheSameSecond = [this](const std::string& offer) {
+        host.utcAtStart = 1'800'000'100 - host.RealSeconds();
+        Buy(offer);
+    };
+    WriteDataFile("store.json",
+                  R"({"payments":1,"owned":[],"unconfirmed":[{"transactionId":"1800000100-1","productId":)"
+                  R"("carnelo_crystals_pack1","kind":"Consumable","receipt":"test-receipt-1800000100-1"}]})");
+    LaunchSmallLevel();
+    const int before = Crystals() - 80;
+    EXPECT_EQ(Unconfirmed(), 0);
+
+    buyAtTheSameSecond("crystals_pack1");
+    KillApplication();
+    std::filesystem::remove(options.dataDir / "store.json");
+    std::filesystem::remove(options.dataDir / "store.json.bak");
+    KillAndLaunch();
+    buyAtTheSameSecond("crystals_pack1");
+    EXPECT_EQ(Crystals(), before + 240);
+    EXPECT_EQ(Unconfirmed(), 0);
+
+    const auto granted = LoadRecord<std::vector<std::string>>(StringPref("purchase_granted_transactions"));
+    ASSERT_TRUE(granted && granted->size() == 3);
+    EXPECT_EQ(granted->at(0), "1800000100-1");
+    EXPECT_NE(granted->at(1), granted->at(2));
+    for (const std::string& id : {granted->at(1), granted->at(2)}) EXPECT_THAT(id, MatchesRegex("[0-9a-f]{32}"));
 }
 
 TEST_F(PurchasesTest, APurchaseOutlivesTheLevelInWhichItBegan) {
