@@ -92,6 +92,27 @@ TEST_F(PlayStateTest, AnUnreadableStateCountsAsAbsent) {
     EXPECT_EQ(Coins(), 100);
 }
 
+TEST_F(PlayStateTest, ADamagedLevelRecordKeepsTheLevelInProgress) {
+    UseLevels({kLevel, {.map = kLevel.map, .coins = 300}});
+    Launch();
+    Service<SignalBus>().Fire(TryFinishLevelSignal{2});
+    WaitForNextScene();
+    TapHex(kClosed);
+    DragLink(kForest, kCity);
+    const int coins = Coins();
+    const std::string record = Prefs().GetString("levelsData");
+
+    application->Quit();
+    StartApplication();
+    Prefs().SetString("levelsData", record.substr(0, record.size() / 2));
+    Launch();
+    EXPECT_TRUE(Logged(R"("levelsData" is damaged and is rebuilt)"));
+    EXPECT_EQ(Service<GameLevelService>().CurrentLevelFilename(), "Fixture 2");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(IsOpen(kClosed) && IsLinked(kForest, kCity));
+    EXPECT_EQ(Prefs().GetString("levelsData"), record);
+}
+
 TEST_F(PlayStateTest, WhatNoLongerFitsTheLevelIsSkippedOrClamped) {
     Launch(kLevel);
     const Hex nowhere{50, 50};

@@ -1,9 +1,14 @@
 #include "game/foundation/levels/level_chain.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/levels/scene_names.h"
@@ -100,13 +105,79 @@ TEST_F(LevelChainTest, ProgressThatCoversAShortenedChainWrapsAtStart) {
     EXPECT_EQ(Finish(2), "AA");
 }
 
-TEST_F(LevelChainTest, DamagedProgressIsIgnoredAndOtherKeysAreKept) {
-    Prefs().SetString("levelsData", R"({"completeLevels":["A")");
-    Prefs().SetInt("GPM", 12);
-    Launch(Chain("AB"));
-    ExpectError("levelsData");
-    EXPECT_EQ(service->CurrentLevelGuid(), "A");
-    EXPECT_EQ(Prefs().GetInt("GPM"), 12);
+struct DamagedProgressCase {
+    std::string_view name;
+    std::string_view chain;
+    std::optional<int> index;
+    std::optional<std::string_view> playState;
+    std::string_view current;
+    std::string_view completed;
+    /// What the warning says that the record was rebuilt from.
+    std::string_view source;
+    /// What stands in the place of the record; none for a number.
+    std::optional<std::string_view> damaged = R"({"completeLevels":["A")";
+};
+
+constexpr std::string_view kFromBoth = R"(from "CurrentLevelIndex" 1 and the level of "PlayerState":)";
+constexpr std::string_view kFromIndex = R"(from "CurrentLevelIndex" 1:)";
+constexpr std::string_view kFromPlayState = R"(from the level of "PlayerState":)";
+
+/// The record as the game writes it, with one letter for each completed level.
+std::string Progress(std::string_view completed, std::string_view current) {
+    std::string levels;
+    for (const char level : completed) levels += fmt::format(R"({}"{}")", levels.empty() ? "" : ",", level);
+    return fmt::format(R"({{"completeLevels":[{}],"currentLevelGuid":"{}"}})", levels, current);
+}
+
+std::ptrdiff_t WarningsNaming(std::string_view part) {
+    return std::ranges::count_if(Global<LogHistory>().recent, [&](const LogLine& line) {
+        return line.level == LogLevel::Warning && line.text.find(part) != std::string::npos;
+    });
+}
+
+TEST_F(LevelChainTest, DamagedProgressIsRebuiltFromTheIndexAndThePlayStateAndOtherKeysAreKept) {
+    const std::initializer_list<DamagedProgressCase> cases = {
+        {"on the second level", "ABC", 1, R"({"levelGuid":"B","moneyAmount":7})", "B", "A", kFromBoth},
+        {"on a soft-skipped level", "AbC", 1, R"({"levelGuid":"B"})", "B", "A", kFromBoth},
+        {"without a play state", "ABC", 1, {}, "B", "A", kFromIndex},
+        {"with a damaged play state", "ABC", 1, R"({"levelGuid":"C)", "B", "A", kFromIndex},
+        {"with a play state of another chain", "ABC", 1, R"({"levelGuid":"X"})", "B", "A", kFromIndex},
+        {"just after the end of a level", "ABC", 2, R"({"levelGuid":"B"})", "C", "AB", R"("CurrentLevelIndex" 2:)"},
+        {"just after the last level", "ABC", 1, R"({"levelGuid":"C"})", "B", "A", kFromIndex},
+        {"without an index", "ABC", {}, R"({"levelGuid":"C"})", "C", "AB", kFromPlayState},
+        {"with an index past the chain", "ABC", 7, R"({"levelGuid":"B"})", "B", "A", kFromPlayState},
+        {"with an index past the chain alone", "ABC", 7, {}, "B", "A", R"(from "CurrentLevelIndex" 7:)"},
+        {"with a negative index", "ABC", -1, {}, "A", "", R"(from "CurrentLevelIndex" -1:)"},
+        {"with nothing else saved", "AB", {}, {}, "A", "", "from the start of the chain:"},
+        {"emptied", "ABC", 1, R"({"levelGuid":"B"})", "B", "A", "it is empty", ""},
+        {"a number", "ABC", 1, R"({"levelGuid":"B"})", "B", "A", "it is not a text", std::nullopt},
+    };
+    for (const DamagedProgressCase& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        Prefs().DeleteAll();
+        if (damaged.damaged) {
+            Prefs().SetString("levelsData", *damaged.damaged);
+        } else {
+            Prefs().SetInt("levelsData", 7);
+        }
+        if (damaged.index) Prefs().SetInt("CurrentLevelIndex", *damaged.index);
+        if (damaged.playState) Prefs().SetString("PlayerState", *damaged.playState);
+        Prefs().SetInt("GPM", 12);
+
+        Launch(Chain(damaged.chain));
+        // The preferences say as well that they found a number.
+        if (!damaged.damaged) ExpectError("levelsData");
+        EXPECT_EQ(WarningsNaming("\"levelsData\""), 1);
+        EXPECT_EQ(WarningsNaming(damaged.source), 1);
+        EXPECT_EQ(service->CurrentLevelGuid(), damaged.current);
+        EXPECT_EQ(Prefs().GetString("levelsData"), Progress(damaged.completed, damaged.current));
+        EXPECT_EQ(Prefs().GetInt("GPM"), 12);
+
+        // What was written is whole, and leads to the same level.
+        Launch(Chain(damaged.chain));
+        EXPECT_EQ(WarningsNaming("levelsData"), 0);
+        EXPECT_EQ(service->CurrentLevelGuid(), damaged.current);
+    }
 }
 
 TEST_F(LevelChainTest, AnUnusableChainGivesWayToTheBuiltInOne) {

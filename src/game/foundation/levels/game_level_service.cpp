@@ -1,6 +1,7 @@
 #include "game/foundation/levels/game_level_service.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,24 @@ void Increment(const IntPref& counter) {
     counter.SetValue(SaturatingAdd(counter.Value(), 1));
 }
 
+/// What the progress can take from the play state: the level that it belongs to.
+struct PlayStateLevel {
+    std::optional<std::string> levelGuid;
+
+    void Fields(JsonFields& f) { f("levelGuid", levelGuid); }
+};
+
+/// The level of a play state that can be read whole; none otherwise.
+std::optional<std::string> LevelOfPlayState(const StringPref& levelState) {
+    const std::string text = levelState.Value();
+    if (text.empty()) return std::nullopt;
+    try {
+        return Json::FromJson<PlayStateLevel>(text).levelGuid;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 GameLevelService::GameLevelService(const LevelsSettings& settings, UserDataProvider& userDataProvider,
@@ -25,8 +44,10 @@ GameLevelService::GameLevelService(const LevelsSettings& settings, UserDataProvi
 
 void GameLevelService::Initialize() {
     cycledIndex = userDataProvider.levelUserDataProvider.currentCycledIndex.Value();
+    const LevelChain chain = ReadChain();
+    if (userLevelDataLayer.Damage()) RebuildProgress(chain);
     beginsAnew = userLevelDataLayer.IsBetweenLevels();
-    SetLevels();
+    SetLevels(chain);
     currentLevelData = TryGetCurrentLevel();
     // The chain may have been shortened since the last level ended.
     if (!currentLevelData) currentLevelData = WrapAround();
@@ -68,11 +89,13 @@ void GameLevelService::RestartWithSplashScreen() {
     Scenes().Load(kLevelReloadScene);
 }
 
-void GameLevelService::SetLevels() {
+LevelChain GameLevelService::ReadChain() const {
     const auto hasPlayableLevel = [this](const LevelChain& chain) { return !PlayableLevels(chain).empty(); };
-    const auto chain = ZandorWrapper::ConfigManager().GetConfig().levelChain.Read<LevelChain>(
-        JsonReader::Lenient, {"a known level", hasPlayableLevel});
+    return ZandorWrapper::ConfigManager().GetConfig().levelChain.Read<LevelChain>(JsonReader::Lenient,
+                                                                                  {"a known level", hasPlayableLevel});
+}
 
+void GameLevelService::SetLevels(const LevelChain& chain) {
     const std::string savedGuid = userLevelDataLayer.GetCurrentUserLevel();
     Log::Warning("current level {}", savedGuid);
 
@@ -82,6 +105,47 @@ void GameLevelService::SetLevels() {
             savedLevelData = settings.FindLevel(savedGuid);
         }
     }
+}
+
+void GameLevelService::RebuildProgress(const LevelChain& chain) {
+    const LevelUserDataProvider& saved = userDataProvider.levelUserDataProvider;
+    const std::vector<const LevelData*> playable = PlayableLevels(chain);
+    const int count = static_cast<int>(playable.size());
+    // The index is read already, so that one that is not a number is no longer set.
+    const bool indexInRange = saved.currentCycledIndex.IsSet() && cycledIndex >= 0 && cycledIndex < count;
+    const int indexed = saved.currentCycledIndex.IsSet() ? std::clamp(cycledIndex, 0, count) : 0;
+
+    // The play state names the level in progress, unless that has just ended: then the index is one further on.
+    const std::optional<std::string> played = LevelOfPlayState(saved.levelState);
+    const auto position = played ? std::ranges::find(playable, *played, &LevelData::guid) : playable.end();
+    const bool playedSkipped = played && std::ranges::any_of(chain.data, [&](const LevelChainData& entry) {
+                                   return entry.orderType == OrderLevelType::SoftSkip && entry.levelGuid == *played &&
+                                          settings.FindLevel(*played);
+                               });
+
+    int completed = indexed;
+    std::optional<std::string> current;
+    bool fromIndex = saved.currentCycledIndex.IsSet();
+    bool fromPlayState = false;
+    if (position != playable.end() && (!indexInRange || position - playable.begin() == cycledIndex)) {
+        completed = static_cast<int>(position - playable.begin());
+        current = played;
+        fromIndex = indexInRange;
+        fromPlayState = true;
+    } else if (position == playable.end() && playedSkipped) {
+        current = played;
+        fromPlayState = true;
+    } else if (completed < count) {
+        current = playable[completed]->guid;
+    }
+
+    UserLevelData rebuilt{.currentLevelGuid = current};
+    for (int i = 0; i < completed; ++i) rebuilt.completeLevels.push_back(playable[i]->guid);
+    std::string source = fromIndex ? fmt::format("\"{}\" {}", saved.currentCycledIndex.Key(), cycledIndex) : "";
+    if (fromPlayState) {
+        source += fmt::format("{}the level of \"{}\"", fromIndex ? " and " : "", saved.levelState.Key());
+    }
+    userLevelDataLayer.Rebuild(std::move(rebuilt), source.empty() ? "the start of the chain" : source);
 }
 
 std::vector<const GameLevelService::LevelData*> GameLevelService::PlayableLevels(const LevelChain& chain) const {

@@ -43,7 +43,10 @@ public:
     Event<> BeforeLevelRestarted;
 
 private:
-    void SetLevels();
+    LevelChain ReadChain() const;
+    void SetLevels(const LevelChain& chain);
+    /// Makes a damaged record of the progress anew from the index of the current level and the play state.
+    void RebuildProgress(const LevelChain& chain);
     std::vector<const LevelData*> PlayableLevels(const LevelChain& chain) const;
     const LevelData* TryGetCurrentLevel() const;
     const LevelData* WrapAround();

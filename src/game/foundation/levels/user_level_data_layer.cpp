@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "game/foundation/prefs/saved_record.h"
 
 namespace tanwick::game {
@@ -31,7 +32,28 @@ void UserLevelDataLayer::RemoveLevelAfterIndex(int startIndex) {
 }
 
 void UserLevelDataLayer::Load() {
-    if (auto saved = LoadRecord<UserLevelData>(levelsData)) data = *std::move(saved);
+    damage.reset();
+    if (!levelsData.IsSet()) return;
+    // A number in its place is logged and deleted by the preferences as it is read.
+    const std::string text = levelsData.Value();
+    if (!levelsData.IsSet()) {
+        damage = "it is not a text";
+    } else if (text.empty()) {
+        damage = "it is empty";
+    } else {
+        try {
+            data = Json::FromJson<UserLevelData>(text);
+        } catch (const JsonError& error) {
+            damage = error.what();
+        }
+    }
+}
+
+void UserLevelDataLayer::Rebuild(UserLevelData rebuilt, std::string_view source) {
+    Log::Warning("[Save] \"{}\" is damaged and is rebuilt from {}: {}", levelsData.Key(), source, damage.value_or(""));
+    data = std::move(rebuilt);
+    damage.reset();
+    Serialize();
 }
 
 void UserLevelDataLayer::Serialize() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/foundation/prefs/user_data_provider.h"
@@ -21,7 +22,8 @@ struct UserLevelData {
     void Fields(JsonFields& f);
 };
 
-/// Keeps the player's progress through the levels. It is read once, and every change is written back at once.
+/// Keeps the player's progress through the levels. It is read once, and every change is written back at once. A saved
+/// record that cannot be read is kept until the level service has rebuilt it from what else is saved.
 class UserLevelDataLayer {
 public:
     explicit UserLevelDataLayer(const UserLevelDataProvider& provider);
@@ -41,9 +43,15 @@ public:
     void Load();
     void Serialize() const;
 
+    /// Why the saved record could not be read; none once it was read, rebuilt, or where nothing was saved.
+    const std::optional<std::string>& Damage() const { return damage; }
+    /// Takes the place of the damaged record, and says so with what it was rebuilt from.
+    void Rebuild(UserLevelData rebuilt, std::string_view source);
+
 private:
     StringPref levelsData;
     UserLevelData data;
+    std::optional<std::string> damage;
 };
 
 }  // namespace tanwick::game
