@@ -25,7 +25,7 @@ std::optional<std::string> NewTransactionId() {
     try {
         FillFromSystemSource(bits);
     } catch (const std::system_error& error) {
-        Log::Error("No payment can be made without a new transaction id: {}", error.what());
+        Log::Error("[Store] No payment can be made without a new transaction id: {}", error.what());
         return std::nullopt;
     }
     std::string id;

@@ -115,7 +115,8 @@ void GameLevelService::RebuildProgress(const LevelChain& chain) {
     const bool indexInRange = saved.currentCycledIndex.IsSet() && cycledIndex >= 0 && cycledIndex < count;
     const int indexed = saved.currentCycledIndex.IsSet() ? std::clamp(cycledIndex, 0, count) : 0;
 
-    // The play state names the level in progress, unless that has just ended: then the index is one further on.
+    // The play state names the level in progress, unless that level has just ended: the index then names the one that
+    // follows.
     const std::optional<std::string> played = LevelOfPlayState(saved.levelState);
     const auto position = played ? std::ranges::find(playable, *played, &LevelData::guid) : playable.end();
     const bool playedSkipped = played && std::ranges::any_of(chain.data, [&](const LevelChainData& entry) {

@@ -1,5 +1,7 @@
 #include "game/progression/goals/goal_info.h"
 
+#include <algorithm>
+
 #include "engine/core/json.h"
 #include "game/foundation/identity/id_to_guid_converter.h"
 
@@ -38,6 +40,11 @@ std::span<const JsonName> JsonNames(GoalType) {
         {"OpenAllHexes", OpenAllHexes},
     };
     return kNames;
+}
+
+std::string_view NameOf(GoalType type) {
+    const auto names = JsonNames(type);
+    return std::ranges::find(names, static_cast<int>(type), &JsonName::value)->name;
 }
 
 void GoalReward::Fields(JsonFields& f) {

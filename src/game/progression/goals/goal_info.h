@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tanwick {
@@ -32,6 +33,8 @@ enum class GoalType {
 };
 
 std::span<const JsonName> JsonNames(GoalType);
+/// The type's name in the configuration.
+std::string_view NameOf(GoalType type);
 
 /// A chest, or else an amount of one currency.
 struct GoalReward {

@@ -1,11 +1,9 @@
 #include "game/progression/goals/goal_info_provider.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
 
-#include "engine/core/json.h"
 #include "game/foundation/identity/id_to_guid_converter.h"
 #include "game/foundation/levels/game_level_service.h"
 #include "game/foundation/settings/buildings_settings.h"
@@ -57,11 +55,6 @@ Fault GoalFault(const GoalInfo& goal, const BuildingsSettings& buildingsSettings
         }
         default: return {};
     }
-}
-
-std::string_view NameOf(GoalType type) {
-    const auto names = JsonNames(type);
-    return std::ranges::find(names, static_cast<int>(type), &JsonName::value)->name;
 }
 
 }  // namespace

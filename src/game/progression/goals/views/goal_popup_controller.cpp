@@ -26,8 +26,7 @@ namespace tanwick::game {
 namespace {
 
 std::string RowName(GoalType type) {
-    const auto names = JsonNames(type);
-    return std::string(std::ranges::find(names, static_cast<int>(type), &JsonName::value)->name) + " Goal Item";
+    return std::string(NameOf(type)) + " Goal Item";
 }
 
 }  // namespace
