@@ -9,6 +9,7 @@
 #include "game/foundation/levels/level_chain.h"
 #include "game/foundation/levels/scene_names.h"
 #include "game/foundation/levels/user_level_data_layer.h"
+#include "game/foundation/prefs/saved_record.h"
 #include "game/sdk/zandor_wrapper.h"
 
 namespace tanwick::game {
@@ -27,13 +28,8 @@ struct PlayStateLevel {
 
 /// The level of a play state that can be read whole; none otherwise.
 std::optional<std::string> LevelOfPlayState(const StringPref& levelState) {
-    const std::string text = levelState.Value();
-    if (text.empty()) return std::nullopt;
-    try {
-        return Json::FromJson<PlayStateLevel>(text).levelGuid;
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
+    const auto state = ReadRecord<PlayStateLevel>(levelState);
+    return state ? state->levelGuid : std::nullopt;
 }
 
 }  // namespace

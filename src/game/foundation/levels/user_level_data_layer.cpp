@@ -34,18 +34,14 @@ void UserLevelDataLayer::RemoveLevelAfterIndex(int startIndex) {
 void UserLevelDataLayer::Load() {
     damage.reset();
     if (!levelsData.IsSet()) return;
-    // A number in its place is logged and deleted by the preferences as it is read.
-    const std::string text = levelsData.Value();
-    if (!levelsData.IsSet()) {
+    std::optional<std::string> problem;
+    if (auto saved = ReadRecord<UserLevelData>(levelsData, &problem)) {
+        data = *std::move(saved);
+    } else if (!levelsData.IsSet()) {
+        // A number in its place is logged and deleted by the preferences as it is read.
         damage = "it is not a text";
-    } else if (text.empty()) {
-        damage = "it is empty";
     } else {
-        try {
-            data = Json::FromJson<UserLevelData>(text);
-        } catch (const JsonError& error) {
-            damage = error.what();
-        }
+        damage = problem.value_or("it is empty");
     }
 }
 
