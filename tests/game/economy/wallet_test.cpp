@@ -51,6 +51,20 @@ TEST_F(WalletTest, ReportsCoinsAndCrystalsWithTheBalanceBefore) {
     EXPECT_THAT(calls, Not(HasSubstr(R"("City")")));
 }
 
+TEST_F(WalletTest, ReportsWhatAShortWalletPaidOutOfWhatItHeld) {
+    Launch({.map = {".*"}, .coins = 10});
+    Wallet().Accrue(Amount("crystals", 5), "Gift");
+    Wallet().WithdrawMoney(30, "Map Upgrade building");
+    Wallet().WithdrawCrystals(12, "Chest");
+
+    EXPECT_EQ(Wallet().Money().Count(), 0);
+    EXPECT_EQ(Wallet().Keys().Count(), 0);
+    const std::string calls = ReadDataFile("analytics.jsonl");
+    EXPECT_THAT(calls, HasSubstr(R"("trackSoftOutcome","args":[10,10,"Map Upgrade building","gold"])"));
+    EXPECT_THAT(calls, HasSubstr(R"("trackHardOutcome","args":[5,5,"Chest","gems"])"));
+    EXPECT_THAT(calls, Not(HasSubstr(R"("City")")));
+}
+
 using PriceTest = EconomyTest;
 
 TEST_F(PriceTest, IsWorkedOutInSinglePrecisionAndRoundsHalvesToEven) {

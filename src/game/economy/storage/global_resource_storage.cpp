@@ -49,15 +49,16 @@ bool GlobalResourceStorage::CanWithdraw(std::span<const PriceAward> prices) cons
 void GlobalResourceStorage::Withdraw(const PriceAward& price, std::string_view reason) {
     const StoragePtr storage = Find(price.currency);
     if (!storage) return;
-    // A handler of the change may replace the price that the caller holds.
-    const int amount = price.amount;
-    storage->Remove(std::min(amount, storage->Count()));
+    // Analytics is told what was taken out of what was held: a short wallet gives all it has, not the price. Both are
+    // read before the change, whose handlers may replace the price that the caller holds.
+    const int before = storage->Count();
+    const int taken = std::min(price.amount, before);
+    storage->Remove(taken);
 
-    const int before = SaturatingAdd(storage->Count(), amount);
     if (storage == holder.Money()) {
-        analyticService.TrackSoftOutCome(reason, amount, before);
+        analyticService.TrackSoftOutCome(reason, taken, before);
     } else if (storage == holder.Keys()) {
-        ZandorWrapper::AnalyticsManager().TrackHardOutcome(reason, "gems", amount, before);
+        ZandorWrapper::AnalyticsManager().TrackHardOutcome(reason, "gems", taken, before);
     }
 }
 

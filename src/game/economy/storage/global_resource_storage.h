@@ -34,7 +34,7 @@ public:
     /// Tests each price alone against the whole balance.
     bool CanWithdraw(std::span<const PriceAward> prices) const;
 
-    /// Takes no more than there is: ask `CanWithdraw` first where a purchase can fail.
+    /// Takes no more than there is, and reports what it took: ask `CanWithdraw` first where a purchase can fail.
     void Withdraw(const PriceAward& price, std::string_view reason);
     void Withdraw(std::span<const PriceAward> prices, std::string_view reason);
     void WithdrawMoney(int amount, std::string_view reason);
