@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/host/folders.h"
 #include "game/foundation/signals.h"
 #include "game/map/sectors/map_sectors.h"
 #include "support/game_test.h"
@@ -84,6 +85,21 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
                          [](const testing::TestParamInfo<MonkeyRun>& info) {
                              return fmt::format("Seed{}AfterLevel{}", info.param.seed, info.param.levelsBefore);
                          });
+
+// The script that plays the whole chain answers for itself, without playing.
+TEST(CampaignScriptTest, AnswersHelpWithItsUseAndTheAutoplayersOptions) {
+    const std::string script = FindAssetsFolder().parent_path() / "scripts" / "campaign";
+    for (const char* help : {"--help", "-h"}) {
+        Process campaign({script, "--seed", "2", help});
+        std::vector<std::string> lines;
+        for (std::string line; !(line = campaign.ReadLine()).empty();) lines.push_back(line);
+        ASSERT_EQ(campaign.Finish(), 0) << help << campaign.Errors();
+        ASSERT_FALSE(lines.empty()) << help;
+        EXPECT_THAT(lines.front(), testing::StartsWith("Usage: scripts/campaign [OPTIONS]")) << help;
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("--seed N"))) << help;
+        EXPECT_THAT(lines, testing::Each(testing::Not(testing::StartsWith("|")))) << help;
+    }
+}
 
 }  // namespace
 }  // namespace tanwick::game
