@@ -77,6 +77,11 @@ bool EngineTest::Logged(std::string_view part) {
     return std::ranges::any_of(Global<LogHistory>().recent, [&](const LogLine& line) { return Contains(line, part); });
 }
 
+int EngineTest::TimesLogged(LogLevel level, std::string_view part) {
+    return static_cast<int>(std::ranges::count_if(
+        Global<LogHistory>().recent, [&](const LogLine& line) { return line.level == level && Contains(line, part); }));
+}
+
 void EngineTest::ExpectError(std::string_view part) {
     auto& history = Global<LogHistory>();
     const auto claimed = std::erase_if(

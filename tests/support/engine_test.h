@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/player.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/host/headless_host.h"
@@ -43,6 +44,8 @@ protected:
     static GameObject& Root() { return Scenes().Root(); }
 
     static bool Logged(std::string_view part);
+    /// How many lines of that level contain `part`.
+    static int TimesLogged(LogLevel level, std::string_view part);
     /// Claims the errors logged so far that contain `part`; there must be one.
     static void ExpectError(std::string_view part);
 

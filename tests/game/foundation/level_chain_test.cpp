@@ -1,7 +1,5 @@
 #include "game/foundation/levels/level_chain.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -129,12 +127,6 @@ std::string Progress(std::string_view completed, std::string_view current) {
     return fmt::format(R"({{"completeLevels":[{}],"currentLevelGuid":"{}"}})", levels, current);
 }
 
-std::ptrdiff_t WarningsNaming(std::string_view part) {
-    return std::ranges::count_if(Global<LogHistory>().recent, [&](const LogLine& line) {
-        return line.level == LogLevel::Warning && line.text.find(part) != std::string::npos;
-    });
-}
-
 TEST_F(LevelChainTest, DamagedProgressIsRebuiltFromTheIndexAndThePlayStateAndOtherKeysAreKept) {
     const std::initializer_list<DamagedProgressCase> cases = {
         {"on the second level", "ABC", 1, R"({"levelGuid":"B","moneyAmount":7})", "B", "A", kFromBoth},
@@ -167,15 +159,15 @@ TEST_F(LevelChainTest, DamagedProgressIsRebuiltFromTheIndexAndThePlayStateAndOth
         Launch(Chain(damaged.chain));
         // The preferences say as well that they found a number.
         if (!damaged.damaged) ExpectError("levelsData");
-        EXPECT_EQ(WarningsNaming("\"levelsData\""), 1);
-        EXPECT_EQ(WarningsNaming(damaged.source), 1);
+        EXPECT_EQ(TimesLogged(LogLevel::Warning, "\"levelsData\""), 1);
+        EXPECT_EQ(TimesLogged(LogLevel::Warning, damaged.source), 1);
         EXPECT_EQ(service->CurrentLevelGuid(), damaged.current);
         EXPECT_EQ(Prefs().GetString("levelsData"), Progress(damaged.completed, damaged.current));
         EXPECT_EQ(Prefs().GetInt("GPM"), 12);
 
         // What was written is whole, and leads to the same level.
         Launch(Chain(damaged.chain));
-        EXPECT_EQ(WarningsNaming("levelsData"), 0);
+        EXPECT_EQ(TimesLogged(LogLevel::Warning, "levelsData"), 0);
         EXPECT_EQ(service->CurrentLevelGuid(), damaged.current);
     }
 }

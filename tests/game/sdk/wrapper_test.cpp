@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -97,11 +96,7 @@ TEST_F(WrapperTest, EachUnknownKeyOfTheOperatorsFilesIsNamedOnceAndTheKnownOnesT
         RunFor(1s);
         for (const std::string_view path : row.unknown) {
             const std::string line = fmt::format("\"{}\" in {}", path, row.file);
-            EXPECT_EQ(std::ranges::count_if(
-                          Global<LogHistory>().recent,
-                          [&](const LogLine& logged) { return logged.text.find(line) != std::string::npos; }),
-                      1)
-                << line;
+            EXPECT_EQ(TimesLogged(LogLevel::Error, line), 1) << line;
             ExpectError(line);
         }
         EXPECT_FALSE(Logged("hush"));
